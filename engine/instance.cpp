@@ -1,0 +1,45 @@
+#include "engine/instance.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/registry.hpp"
+#include "engine/world.hpp"
+
+namespace eng {
+
+void Instance::draw_self(Canvas& canvas) const {
+    if (!sprite) return;
+    canvas.sprite(*sprite, frame(), x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
+}
+
+const std::string& Instance::type_name() const { return type_->name; }
+
+bool Instance::is(std::string_view type_or_group) const {
+    const ObjectType* t = world_->registry().find(type_or_group);
+    return t && type_->is_a(*t);
+}
+
+void Instance::destroy() { world_->destroy(this); }
+
+void Instance::set_sprite(std::string_view name) { sprite = &world_->sprites().get(name); }
+
+int Instance::frame() const {
+    if (!sprite || sprite->frames <= 0) return 0;
+    const int f = int(std::floor(image_index)) % sprite->frames;
+    return f < 0 ? f + sprite->frames : f;
+}
+
+Box Instance::bbox() const {
+    if (!sprite) return Box{x, y, x, y};
+    const Box& m = sprite->mask;
+    double l = x + (m.left - sprite->origin_x) * image_xscale;
+    double r = x + (m.right - sprite->origin_x) * image_xscale;
+    double t = y + (m.top - sprite->origin_y) * image_yscale;
+    double b = y + (m.bottom - sprite->origin_y) * image_yscale;
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    return Box{l, t, r, b};
+}
+
+}  // namespace eng

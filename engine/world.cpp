@@ -1,0 +1,310 @@
+#include "engine/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace eng {
+
+World::World(const Registry& registry, const Rooms& rooms, const SpriteBank& sprites, Platform platform,
+             WorldOptions options)
+    : registry_(registry),
+      rooms_(rooms),
+      sprites_(sprites),
+      platform_(platform),
+      options_(options),
+      view_height_(options.view_height),
+      random_(*platform.seeds) {
+    camera_.height = view_height_;
+    input_.attach_camera(&camera_);
+}
+
+World::~World() = default;
+
+// --- instances --------------------------------------------------------------------------------
+
+std::optional<int> World::layer_depth(std::string_view layer) const {
+    for (const LayerDef& l : layers_)
+        if (l.name == layer) return l.depth;
+    return std::nullopt;
+}
+
+int World::ensure_layer(std::string_view layer) {
+    if (auto d = layer_depth(layer)) return *d;
+    const std::string where = room_ ? room_->name : std::string("(no room)");
+    if (options_.strict) throw std::logic_error("room " + where + " has no layer " + std::string(layer));
+    const int depth = rooms_.default_depth(layer).value_or(0);
+    layers_.push_back(LayerDef{std::string(layer), depth});
+    if (platform_.services.log)
+        platform_.services.log->debug("room " + where + " lacks layer " + std::string(layer) + "; added");
+    return depth;
+}
+
+Instance* World::spawn(const ObjectType& type, double x, double y, std::string layer, int depth,
+                       const Init& init) {
+    if (!type.factory) throw std::logic_error("cannot create the group " + type.name);
+    std::unique_ptr<Instance> owned = type.factory();
+    Instance* inst = owned.get();
+    std::uint32_t slot;
+    if (!free_slots_.empty()) {
+        slot = free_slots_.back();
+        free_slots_.pop_back();
+    } else {
+        slot = std::uint32_t(slots_.size());
+        slots_.push_back({});
+    }
+    slots_[slot].instance = inst;
+    slots_[slot].generation++;
+    inst->world_ = this;
+    inst->type_ = &type;
+    inst->handle_ = Handle{slot + 1, slots_[slot].generation};
+    inst->alive_ = true;
+    inst->x = inst->xstart = inst->xprevious = x;
+    inst->y = inst->ystart = inst->yprevious = y;
+    inst->layer = std::move(layer);
+    inst->depth = depth;
+    inst->visible = type.visible;
+    inst->persistent = type.persistent;
+    if (!type.sprite.empty()) inst->sprite = &sprites_.get(type.sprite);
+    instances_.push_back(std::move(owned));
+    if (init) init(*inst);
+    inst->on_create();
+    return inst;
+}
+
+Instance* World::create(std::string_view type, double x, double y, std::string_view layer, const Init& init) {
+    const int depth = ensure_layer(layer);
+    return spawn(registry_.get(type), x, y, std::string(layer), depth, init);
+}
+
+Instance* World::create_depth(std::string_view type, double x, double y, int depth, const Init& init) {
+    return spawn(registry_.get(type), x, y, std::string(), depth, init);
+}
+
+void World::leave(Instance* inst) {
+    inst->alive_ = false;
+    Slot& s = slots_[inst->handle_.id - 1];
+    s.instance = nullptr;
+    inst->on_clean_up();
+}
+
+void World::destroy(Instance* inst) {
+    if (!inst || !inst->alive_) return;
+    // Out of every query first, so the events below cannot find or remove it again.
+    inst->alive_ = false;
+    slots_[inst->handle_.id - 1].instance = nullptr;
+    inst->on_destroy();
+    inst->on_clean_up();
+}
+
+void World::destroy_all(std::string_view type) {
+    for (Instance* i : all_of(type)) destroy(i);
+}
+
+Instance* World::get(Handle h) const {
+    if (h.id == 0 || h.id > slots_.size()) return nullptr;
+    const Slot& s = slots_[h.id - 1];
+    return s.generation == h.generation ? s.instance : nullptr;
+}
+
+void World::compact() {
+    auto dead = std::stable_partition(instances_.begin(), instances_.end(),
+                                      [](const std::unique_ptr<Instance>& i) { return i->alive_; });
+    for (auto it = dead; it != instances_.end(); ++it) free_slots_.push_back((*it)->handle_.id - 1);
+    instances_.erase(dead, instances_.end());
+}
+
+std::vector<Instance*> World::snapshot() const {
+    std::vector<Instance*> out;
+    out.reserve(instances_.size());
+    for (const auto& i : instances_)
+        if (i->alive_) out.push_back(i.get());
+    return out;
+}
+
+template <class Fn>
+void World::each(Fn&& fn) {
+    // A snapshot by index: instances made during the pass are appended and not visited; removed
+    // ones are skipped. Memory is only freed at the end of the step.
+    const std::size_t n = instances_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        Instance* i = instances_[k].get();
+        if (i->alive_) fn(*i);
+    }
+}
+
+int World::count(std::string_view type) const {
+    const ObjectType& t = registry_.get(type);
+    int n = 0;
+    for (const auto& i : instances_)
+        if (i->alive_ && i->type_->is_a(t)) ++n;
+    return n;
+}
+
+Instance* World::first(std::string_view type) const {
+    const ObjectType& t = registry_.get(type);
+    for (const auto& i : instances_)
+        if (i->alive_ && i->type_->is_a(t)) return i.get();
+    return nullptr;
+}
+
+std::vector<Instance*> World::all_of(std::string_view type) const {
+    const ObjectType& t = registry_.get(type);
+    std::vector<Instance*> out;
+    for (const auto& i : instances_)
+        if (i->alive_ && i->type_->is_a(t)) out.push_back(i.get());
+    return out;
+}
+
+// --- collision ----------------------------------------------------------------------------------
+
+Instance* World::instance_at_point(double px, double py, std::string_view type) const {
+    const ObjectType& t = registry_.get(type);
+    for (const auto& i : instances_)
+        if (i->alive_ && i->type_->is_a(t) && i->contains_point(px, py)) return i.get();
+    return nullptr;
+}
+
+Instance* World::instance_meeting(const Instance& self, std::string_view type) const {
+    if (!self.sprite) return nullptr;
+    const ObjectType& t = registry_.get(type);
+    const Box mine = self.bbox();
+    for (const auto& i : instances_)
+        if (i.get() != &self && i->alive_ && i->sprite && i->type_->is_a(t) && mine.overlaps(i->bbox()))
+            return i.get();
+    return nullptr;
+}
+
+std::vector<Instance*> World::instances_in_rect(double x1, double y1, double x2, double y2,
+                                                std::string_view type) const {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const ObjectType& t = registry_.get(type);
+    std::vector<Instance*> out;
+    for (const auto& i : instances_)
+        if (i->alive_ && i->sprite && i->type_->is_a(t) && i->bbox().meets_rect(x1, y1, x2, y2))
+            out.push_back(i.get());
+    return out;
+}
+
+Instance* World::instance_in_rect(double x1, double y1, double x2, double y2, std::string_view type) const {
+    auto all = instances_in_rect(x1, y1, x2, y2, type);
+    return all.empty() ? nullptr : all.front();
+}
+
+// --- rooms --------------------------------------------------------------------------------------
+
+void World::goto_room(std::string_view room) { pending_room_ = &rooms_.get(room); }
+
+void World::restart_room() { pending_room_ = room_; }
+
+void World::enter_room(const RoomDef& room) {
+    room_ = &room;
+    layers_ = room.layers;
+    camera_ = Camera{0, 0, 1080, view_height_};
+    // Persistent instances bring their layers into a room that lacks them.
+    for (Instance* i : snapshot())
+        if (!i->layer.empty() && !layer_depth(i->layer)) {
+            layers_.push_back(LayerDef{i->layer, rooms_.default_depth(i->layer).value_or(i->depth)});
+        }
+    for (const Placement& p : room.instances) {
+        const ObjectType& t = registry_.get(p.type);
+        if (t.persistent) {
+            bool lives = false;
+            for (const auto& i : instances_)
+                if (i->alive_ && i->type_ == &t) lives = true;
+            if (lives) continue;
+        }
+        const double y = p.y_from_bottom ? view_height_ - p.y : p.y;
+        spawn(t, p.x, y, p.layer, ensure_layer(p.layer), p.init);
+    }
+    if (room.creation_code) room.creation_code(*this);
+    for (Instance* i : snapshot())
+        if (i->alive_) i->on_room_start();
+}
+
+void World::change_room() {
+    const RoomDef* next = pending_room_;
+    pending_room_ = nullptr;
+    for (Instance* i : snapshot())
+        if (i->alive_) i->on_room_end();
+    for (Instance* i : snapshot())
+        if (i->alive_ && !i->persistent) leave(i);
+    effects_.clear_one_shots();
+    enter_room(*next);
+}
+
+void World::start(std::string_view room) {
+    enter_room(rooms_.get(room));
+    compact();
+}
+
+// --- the step -----------------------------------------------------------------------------------
+
+void World::draw_pass(bool gui) {
+    std::vector<Instance*> order;
+    for (Instance* i : snapshot())
+        if (i->visible) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+    Canvas& c = canvas();
+    for (Instance* i : order) {
+        if (!i->alive_) continue;
+        if (gui)
+            i->on_draw_gui(c);
+        else
+            i->on_draw(c);
+    }
+}
+
+void World::step() {
+    ++steps_;
+    input_.latch();
+    each([](Instance& i) {
+        i.xprevious = i.x;
+        i.yprevious = i.y;
+    });
+    each([](Instance& i) { i.on_begin_step(); });
+    each([](Instance& i) {
+        for (int a = 0; a < int(i.alarm.size()) && i.alive(); ++a) {
+            if (i.alarm[a] <= 0) continue;
+            if (--i.alarm[a] == 0) {
+                i.alarm[a] = -1;  // off unless the event re-arms it
+                i.on_alarm(a);
+            }
+        }
+    });
+    each([](Instance& i) { i.on_step(); });
+    each([](Instance& i) { i.on_end_step(); });
+    each([](Instance& i) {
+        if (!i.sprite || i.sprite->frames <= 0) return;
+        i.image_index += i.image_speed * i.sprite->frames_per_step();
+        const double n = i.sprite->frames;
+        if (i.image_index >= n || i.image_index < 0) i.image_index -= n * std::floor(i.image_index / n);
+    });
+    effects_.step();
+
+    Canvas& c = canvas();
+    c.begin_frame(view_width(), view_height_);
+    c.begin_pass(Pass::room, camera_.x, camera_.y);
+    c.rect(0, 0, room_width(), room_height(), room_->background, 1);
+    effects_.draw(c, false);
+    draw_pass(false);
+    effects_.draw(c, true);
+    c.begin_pass(Pass::screen, 0, 0);
+    draw_pass(true);
+    c.end_frame();
+
+    sound().advance_step();
+    if (pending_room_) change_room();
+    compact();
+}
+
+void World::end_game() {
+    for (Instance* i : snapshot())
+        if (i->alive_) i->on_game_end();
+    for (Instance* i : snapshot())
+        if (i->alive_) leave(i);
+    compact();
+}
+
+}  // namespace eng
