@@ -1,0 +1,4 @@
+// Replaced by the window platform.
+namespace sdlplat {
+int placeholder() { return 0; }
+}  // namespace sdlplat

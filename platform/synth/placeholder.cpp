@@ -1,0 +1,4 @@
+// Replaced by the synthesizer.
+namespace synth {
+int placeholder() { return 0; }
+}  // namespace synth
