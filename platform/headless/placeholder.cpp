@@ -1,4 +1,0 @@
-// Replaced by the headless platform.
-namespace headless {
-int placeholder() { return 0; }
-}  // namespace headless

@@ -1,0 +1,63 @@
+// Sound without a device: voices live for their sound's length in steps (looping voices until
+// stopped), and every call is recorded with the step it came in.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/sound.hpp"
+
+namespace headless {
+
+struct SoundCall {
+    std::string op;  // "play", "pause", "resume", "stop", "pause_all", "stop_all"
+    std::string sound;
+    int priority = 0;
+    bool loop = false;
+    double gain = 1;
+    double pitch = 1;
+    std::uint64_t step = 0;
+};
+
+class RecordingSound : public eng::Sound {
+public:
+    // length_of gives a sound's length in seconds; unknown sounds throw from it.
+    explicit RecordingSound(std::function<double(const std::string&)> length_of);
+
+    eng::VoiceId play(const std::string& sound, int priority, bool loop, double gain, double pitch) override;
+    bool is_playing(const std::string& sound) const override;
+    bool is_paused(const std::string& sound) const override;
+    void pause(const std::string& sound) override;
+    void resume(const std::string& sound) override;
+    void stop(const std::string& sound) override;
+    void pause_all() override;
+    void stop_all() override;
+    std::vector<std::string> paused_sounds() const override;
+    void advance_step() override;
+
+    const std::vector<SoundCall>& calls() const { return calls_; }
+    // The plays of one sound, in order.
+    std::vector<SoundCall> plays_of(const std::string& sound) const;
+    int play_count(const std::string& sound) const { return int(plays_of(sound).size()); }
+    void clear_calls() { calls_.clear(); }
+
+private:
+    struct Voice {
+        eng::VoiceId id;
+        std::string sound;
+        int priority;
+        bool loop;
+        bool paused;
+        double steps_left;
+    };
+    void record(const std::string& op, const std::string& sound);
+    std::function<double(const std::string&)> length_of_;
+    std::vector<Voice> voices_;
+    std::vector<SoundCall> calls_;
+    eng::VoiceId next_id_ = 1;
+    std::uint64_t step_ = 0;
+};
+
+}  // namespace headless
