@@ -99,7 +99,18 @@ constexpr std::array<StoredBool, 42> kBools{{
     {"gratismunten", &Globals::gratismunten},
 }};
 
+constexpr std::array<double Globals::*, 12> kRoundCounters = {
+    &Globals::aantalkaasbroodjesingame,         &Globals::aantalsaucijzenbroodjesingame,
+    &Globals::aantalkaasstengelsingame,         &Globals::aantalworstenbroodjesingame,
+    &Globals::aantalcroissantsingame,           &Globals::aantalkaneelbroodjesingame,
+    &Globals::aantalfantasiebroodjesingame,     &Globals::aantalpizzabroodjesingame,
+    &Globals::aantalgehaktbalbroodjesingame,    &Globals::aantalxxlkwamboletbroodjesingame,
+    &Globals::aantalbronzenkwamboletbroodjesingame, &Globals::aantalzilverenkwamboletbroodjesingame,
+};
+
 }  // namespace
+
+std::span<double Globals::* const> round_snack_counters() { return kRoundCounters; }
 
 std::span<const StoredNumber> stored_numbers() { return kNumbers; }
 std::span<const StoredBool> stored_bools() { return kBools; }

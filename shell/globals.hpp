@@ -141,4 +141,7 @@ struct StoredBool {
 std::span<const StoredNumber> stored_numbers();
 std::span<const StoredBool> stored_bools();
 
+// The twelve per-round snack counters (aantal...ingame).
+std::span<double Globals::* const> round_snack_counters();
+
 }  // namespace game

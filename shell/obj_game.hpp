@@ -39,6 +39,23 @@ private:
     void count_start();
     void daily_reset();
 
+    // Step duties, in their order.
+    void back_key_in_catalogue_rooms();
+    void game_over_duties();
+    void coin_credit();
+    void home_duties();
+    void game_room_duties();
+    void escape_key();
+    void new_best_score();
+    void game_over_tunes();
+    void fireworks();
+    void power_up_timer();
+    void red_balloon();
+    void burning_snack_warning();
+    void calm_after_disco();
+    void firework_at_random_place(eng::Colour colour);
+
+    void start_round_room();
     void store_round_at_app_end();
     void draw_home(eng::Canvas& c);
     void draw_game_over(eng::Canvas& c);
@@ -46,5 +63,11 @@ private:
 
 // Coin balances from 10000 on in the short form ("10K", "10.10K").
 std::string coins_text(double coins);
+
+// The sideways shift of the game-over "Highscore: " line for a new best, by its digits.
+double highscore_shift(double best, double current_shift, double view_width);
+
+// The round's tune for a tune index; empty for an index outside the table.
+std::string round_tune(double selectedmuziekje);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "shell/rooms.hpp"
 
 #include "engine/world.hpp"
+#include "shell/round_setup.hpp"
 
 namespace game {
 
@@ -45,7 +46,14 @@ void add_rooms(eng::Rooms& rooms) {
     intro.creation_code = [](eng::World& w) { w.random().reseed(); };
     rooms.add(intro);
 
-    for (const char* name : {"rm_help1", "rm_home", "rm_game", "rm_highscore", "rm_stats", "rm_shop",
+    eng::RoomDef round = room("rm_game", kSky);
+    round.instances = {{"obj_background", 0, 0, "Background"},
+                       {"obj_screenshake", 0, 0, "Instances"},
+                       {"obj_flits", 0, 0, "Instances"}};
+    round.creation_code = round_reset;
+    rooms.add(round);
+
+    for (const char* name : {"rm_help1", "rm_home", "rm_highscore", "rm_stats", "rm_shop",
                              "rm_shop_munt", "rm_shop_broodjes", "rm_shop_netten", "rm_shop_achtergronden",
                              "rm_shop_geluidjes", "rm_shop_upgrades"})
         rooms.add(room(name, kSky));
