@@ -953,7 +953,7 @@ def claim(svg, p):
 @two_frames("spr_ad2_2", 460, 170, (230, 85))
 def ad2(svg, p):
     cx, cy = rect_button(svg, 0, 0, 460, 170, GOLD, p)
-    icon_row(svg, ic_coins, "2X MUNTEN", cx, cy, 80, 72, 420, 12)
+    icon_row(svg, ic_coins, "2X MUNTEN", cx, cy, 72, 72, 408, 8)
 
 
 # -- round toggles on the home screen
