@@ -544,9 +544,10 @@ ICE = "#bfe6fb"
 def vriezer(open_):
     def draw(doc):
         items = []
+        # the lid covers the opening over the catching span; the control top on the right stays put
         if open_:
-            items += [path("M22 44 L298 44 L306 4 L14 4Z", "#d9ecf7"),
-                      path("M34 38 L286 38 L292 12 L28 12Z", "#a8d4ee", INK, 4)]
+            items += [path("M22 44 L262 44 L270 4 L14 4Z", "#d9ecf7"),
+                      path("M34 38 L250 38 L256 12 L28 12Z", "#a8d4ee", INK, 4)]
         items += [rect(14, 50, 292, 140, FRIDGE, rx=14),
                   path("M16 168 L304 168 L304 176 Q304 190 290 190 L30 190 Q16 190 16 176Z", FRIDGE_SHADE, None),
                   rect(14, 50, 292, 140, "none", rx=14),
@@ -557,13 +558,16 @@ def vriezer(open_):
                   ellipse(286, 90, 6, 18, "#ffffff", None)]
         if open_:
             mist = doc.linear([(0, "#5a9ccc"), (100, "#b9e3f7")])
-            items += [lens(160, 50, 144, 15, mist),
-                      path("M60 46 Q80 30 100 44 Q120 28 140 44", "none", "#ffffff", 5, opacity=0.8),
-                      path("M180 46 Q200 32 220 44 Q240 30 258 44", "none", "#ffffff", 5, opacity=0.8)]
+            items += [lens(142, 50, 124, 15, mist),
+                      path("M50 46 Q70 30 90 44 Q110 28 130 44", "none", "#ffffff", 5, opacity=0.8),
+                      path("M160 46 Q180 32 200 44 Q220 30 238 44", "none", "#ffffff", 5, opacity=0.8)]
         else:
-            items += [rect(10, 34, 300, 24, "#f7fbfe", rx=10),
-                      rect(130, 52, 60, 10, "#9ab3c4", INK, 4, rx=4),
-                      path("M24 40 L296 40", "none", "#ffffff", 4)]
+            items += [rect(10, 34, 262, 24, "#f7fbfe", rx=10),
+                      rect(112, 52, 60, 10, "#9ab3c4", INK, 4, rx=4),
+                      path("M24 40 L258 40", "none", "#ffffff", 4)]
+        items += [rect(266, 34, 44, 26, "#dfeaf1", rx=8),
+                  circle(280, 47, 6, "#9ab3c4", INK, 3.5),
+                  circle(298, 47, 4.5, "#6cd46a", INK, 3)]
         # a frosty edge on the rim with a few icicles of different lengths
         items.append(path("M18 56 Q90 64 160 62 Q230 64 302 56 L302 62 Q230 70 160 68 Q90 70 18 62Z", "#ffffff", INK, 3.5))
         for x, length in ((40, 16), (58, 9), (96, 22), (150, 12), (196, 18), (214, 8), (262, 20)):
@@ -625,7 +629,8 @@ def net_sprites():
         s("spr_debaby2", 300, 210, (140, 50), [baby(i) for i in range(5)]),
         # the lid is what the finger grabs, so its box reaches down over the body
         s("spr_oven_bovenkant", 330, 110, (145, 80), [oven_lid], extra_bottom=190),
-        s("spr_oven2", 330, 220, (145, 0), [oven_body(False), oven_body(True)]),
+        # the body is only drawn behind the lid, so its box is just what shows
+        dict(name="spr_oven2", w=330, h=220, origin=(145, 0), frames=[oven_body(False), oven_body(True)]),
         s("spr_koetsjietas2", 300, 190, (140, 50), [koetsjietas(False), koetsjietas(True)]),
         s("spr_goudenvangnet2", 300, 190, (140, 50), [goudenvangnet]),
         s("spr_doos2", 360, 200, (140, 50), [doos(False), doos(True)]),

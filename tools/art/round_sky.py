@@ -18,13 +18,13 @@ HORIZON = 1668  # top of the field
 
 THEMES = {
     "dag": dict(sky=[(0, "#4fb0ec"), (55, "#8fd0f6"), (100, "#d4f0fc")], far="#9dbdd6", windows="#7f9fba",
-                mill="#8a6a5a", sails="#f4ead8", field="#7cc45a", field2="#62ad48", lit=False),
+                mill="#8a6a5a", sails="#f4ead8", field="#7cc45a", field2="#62ad48", lit=False, haze=("#fff8e7", 0.3)),
     "zonsopkomst": dict(sky=[(0, "#5a6cc4"), (38, "#b483c8"), (68, "#f59fae"), (86, "#ffc47c"), (100, "#ffe0a0")],
                         far="#b583a6", windows="#9a6a8e", mill="#6e4a62", sails="#f7dcd2", field="#78ad5a",
-                        field2="#5e9448", lit=False),
+                        field2="#5e9448", lit=False, haze=("#ffd8c8", 0.38)),
     "avond": dict(sky=[(0, "#2a2062"), (42, "#6a3c8e"), (74, "#d2617c"), (92, "#f89a5a"), (100, "#ffc27a")],
                   far="#4e3358", windows="#ffd36a", mill="#3a2440", sails="#c9a9b8", field="#4a7a4a",
-                  field2="#3a6440", lit=True),
+                  field2="#3a6440", lit=True, haze=("#5a3a6a", 0.5)),
     "nacht": dict(sky=[(0, "#07112f"), (60, "#16306a"), (100, "#2f5290")], far="#1a2648", windows="#ffd86a",
                   mill="#121a36", sails="#7a8aae", field="#1f4038", field2="#18342e", lit=True),
     "kerst": dict(sky=[(0, "#1d3768"), (55, "#5a82bc"), (100, "#bcd5ee")], far="#7a93b8", windows="#ffe08a",
@@ -145,7 +145,7 @@ def windmill(theme, cx=170, base=HORIZON + 14, hub_y=HORIZON - 214, angle=18):
 # --- ground --------------------------------------------------------------------------------------
 
 
-def field(theme, tulips=True, tulip_dim=0.15):
+def field(theme, tulips=True, haze=("#ffffff", 0.0)):
     f1, f2 = theme["field"], theme["field2"]
     edge = darken(f1, 0.3)
     items = [path(f"M0 {HORIZON + 12} Q270 {HORIZON - 14} 540 {HORIZON + 4} Q810 {HORIZON + 20} 1080 {HORIZON - 6} "
@@ -160,9 +160,9 @@ def field(theme, tulips=True, tulip_dim=0.15):
 
             def at(xbot, t):
                 return (vp[0] + (xbot - vp[0]) * t, vp[1] + (H - vp[1]) * t)
-            a, b = at(xb, k0), at(xb + 120, k0)
-            c, d = at(xb + 120, 1), at(xb, 1)
-            items.append(path(poly_d([a, b, c, d]), mix(colours[i % len(colours)], f1, tulip_dim), None))
+            a, b = at(xb, k0), at(xb + 100, k0)
+            c, d = at(xb + 100, 1), at(xb, 1)
+            items.append(path(poly_d([a, b, c, d]), mix(colours[i % len(colours)], *haze), None))
         items.append(path(f"M0 {top} L1080 {top} L1080 {top + 10} L0 {top + 10}Z", f2, None))
     else:
         for i, y in enumerate((HORIZON + 90, HORIZON + 230, HORIZON + 420)):
@@ -280,7 +280,7 @@ def backdrop(name):
         items += town(theme)
         items += windmill(theme)
         items += field(theme, tulips=name in ("dag", "zonsopkomst", "avond"),
-                       tulip_dim={"dag": 0.2, "zonsopkomst": 0.3, "avond": 0.45}.get(name, 0))
+                       haze=theme.get("haze", ("#ffffff", 0.0)))
         if name == "kerst":
             items += christmas_tree(900, HORIZON + 230)
         if name == "halloween":
