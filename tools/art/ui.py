@@ -25,7 +25,7 @@ from pathlib import Path
 from fontTools.misc.transform import Transform
 from PIL import Image
 from shapely import affinity
-from shapely.geometry import LineString, MultiPolygon, Point, Polygon, box
+from shapely.geometry import LineString, MultiPolygon, Point, Polygon
 from shapely.geometry.polygon import orient
 from shapely.ops import unary_union
 
@@ -603,7 +603,6 @@ def draw_roll(svg, cx, cy, r, bites=(), mouth="smile", w=OUT):
     if eaten:   # little holes in the bread where it was bitten
         inner = shape.difference(crust)
         rng = random.Random(len(bites))
-        holes = [ellipse_poly(*inner.representative_point().coords[0], 1, 1)]
         dots = []
         for _ in range(60):
             p = Point(cx + rng.uniform(-1.2, 1.2) * r, cy + rng.uniform(-1, 1) * r)
@@ -954,7 +953,7 @@ def claim(svg, p):
 @two_frames("spr_ad2_2", 460, 170, (230, 85))
 def ad2(svg, p):
     cx, cy = rect_button(svg, 0, 0, 460, 170, GOLD, p)
-    icon_row(svg, ic_coins, "2X MUNTEN", cx, cy, 80, 72, 420, 12)
+    icon_row(svg, ic_coins, "2X MUNTEN", cx, cy, 72, 72, 408, 8)
 
 
 # -- round toggles on the home screen
@@ -1116,7 +1115,6 @@ def broken_heart(svg, cx, cy, k):
         part = heart.intersection(half)
         part = affinity.rotate(part, -10 * sx, origin=(cx, cy + 40 * k))
         part = affinity.translate(part, 7 * sx * k, 0)
-        hl = part.intersection(affinity.translate(part, 10 * k, 10 * k).buffer(0)).buffer(0)
         els = [E("path", d=geom_d(part), fill=red)]
         if sx < 0:
             els.append(E("ellipse", cx=cx - 26 * k, cy=cy - 22 * k, rx=10 * k, ry=7 * k,
