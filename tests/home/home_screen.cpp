@@ -9,48 +9,6 @@ namespace hometest {
 
 namespace {
 
-eng::Sprite sprite(const char* name, int w, int h, int frames, double ox, double oy, double fps = 0) {
-    eng::Sprite s;
-    s.name = name;
-    s.width = w;
-    s.height = h;
-    s.frames = frames;
-    s.origin_x = ox;
-    s.origin_y = oy;
-    s.fps = fps;
-    s.mask = eng::Box{0, 0, double(w), double(h)};
-    return s;
-}
-
-const eng::SpriteBank& sprites() {
-    static const eng::SpriteBank bank = [] {
-        eng::SpriteBank b;
-        b.add(sprite("spr_logo", 760, 340, 7, 380, 170, 8));
-        for (const char* n : {"spr_knop_start", "spr_knop_start_muis"})
-            b.add(sprite(n, 600, 220, 1, 300, 110));
-        for (const char* n : {"spr_knop_shop", "spr_knop_shop_muis"}) b.add(sprite(n, 520, 190, 1, 260, 95));
-        for (const char* n : {"spr_knop_muziek_aan", "spr_knop_muziek_aan_muis", "spr_knop_muziek_uit",
-                              "spr_knop_muziek_uit_muis", "spr_knop_geluid_aan", "spr_knop_geluid_aan_muis",
-                              "spr_knop_geluid_uit", "spr_knop_geluid_uit_muis"})
-            b.add(sprite(n, 170, 170, 1, 85, 85));
-        b.add(sprite("spr_knop_vibratie", 170, 170, 4, 85, 85));
-        for (const char* n : {"spr_knop_help", "spr_knop_stats", "spr_knop_discord", "spr_knop_achievements",
-                              "spr_knop_leaderboard"})
-            b.add(sprite(n, 130, 130, 2, 0, 0));
-        b.add(sprite("spr_munt", 120, 120, 1, 0, 0));
-        b.add(sprite("spr_candycane", 80, 150, 1, 40, 150));
-        b.add(sprite("spr_uitleg_groot", 950, 1100, 1, 0, 0));
-        b.add(sprite("spr_kruisje_shop", 110, 110, 2, 55, 55));
-        // The sky behind the home screen.
-        b.add(sprite("spr_background1", 1080, 2340, 6, 0, 0));
-        b.add(sprite("spr_wolk", 320, 160, 3, 160, 80));
-        b.add(sprite("spr_luchtballon", 200, 280, 3, 100, 140));
-        b.add(sprite("spr_vogel", 120, 80, 4, 60, 40, 8));
-        return b;
-    }();
-    return bank;
-}
-
 class StandIn : public game::GameObject {};
 
 const eng::Registry& registry() {
@@ -76,7 +34,7 @@ std::unique_ptr<game::SaveFile> save_object(headless::Harness& h) {
 }  // namespace
 
 HomeScreen::HomeScreen(Options o)
-    : h(registry(), game::rooms(), sprites(), {.view_height = o.view_height}),
+    : h(registry(), game::rooms(), game::sprites(), {.view_height = o.view_height}),
       game(h.world(), game::GameSettings::defaults()) {
     const Stored& s = o.stored;
     save_object(h)->store({{"muziek", s.muziek},

@@ -1,6 +1,6 @@
 // A home screen entered the way the game enters it: the controller made in the intro room
-// loads the save file, then rm_home starts. The sprites are those the art lists for these
-// screens; the round's objects not yet in the game stand in as empty objects.
+// loads the save file, then rm_home starts. The round's objects not yet in the game stand in
+// as empty objects.
 #pragma once
 
 #include <gtest/gtest.h>
