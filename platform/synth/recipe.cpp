@@ -257,6 +257,8 @@ std::int64_t Recipe::beat_to_sample(double beat) const {
 void check_instrument(const std::string& name, const json& fields) {
     Track track;
     try {
+        if (fields.is_object() && fields.contains("notes"))
+            throw BadField("notes belong in the track, not the instrument");
         apply_fields(track, fields, false);
     } catch (const BadField& e) {
         throw std::runtime_error("instrument " + name + ": " + e.what());

@@ -15,8 +15,9 @@
 //   "tail"   seconds added after the last beat of a one-shot; default the longest release/echo
 //   "tracks" list of TRACK-FIELDS, mixed
 //
-// TRACK-FIELDS (all optional except "notes"; "inst" copies an instrument, later fields override):
-//   "inst"      name of an instrument
+// TRACK-FIELDS (all optional except "notes"; an instrument is the same fields without "notes"
+// and "inst"):
+//   "inst"      name of an instrument to start from; the track's own fields override it
 //   "wave"      "square" | "triangle" | "sine" | "saw" | "noise"       (default "square")
 //   "duty"      square duty cycle, 0.05..0.95                              (default 0.5)
 //   "env"       [attack s, decay s, sustain 0..1, release s]; decay is the time to fall 99%

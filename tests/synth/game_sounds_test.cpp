@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,23 +71,19 @@ constexpr int ceiling = static_cast<int>(0.95 * 32767);
 class GameSounds : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        book_ = new synth::SoundBook(synth::SoundBook::load(KW_ASSET_DIR "/sounds.json"));
+        book_ = std::make_unique<synth::SoundBook>(synth::SoundBook::load(KW_ASSET_DIR "/sounds.json"));
         auto names = book_->names();
         auto pcms = book_->render_all();
         for (std::size_t i = 0; i < names.size(); ++i) rendered_[names[i]] = std::move(pcms[i]);
     }
     static void TearDownTestSuite() {
-        delete book_;
-        book_ = nullptr;
+        book_.reset();
         rendered_.clear();
     }
 
-    static synth::SoundBook* book_;
-    static std::map<std::string, synth::Pcm> rendered_;
+    static inline std::unique_ptr<synth::SoundBook> book_;
+    static inline std::map<std::string, synth::Pcm> rendered_;
 };
-
-synth::SoundBook* GameSounds::book_ = nullptr;
-std::map<std::string, synth::Pcm> GameSounds::rendered_;
 
 TEST_F(GameSounds, AllThereWithTheirLengths) {
     for (const GameSound& s : game_sounds()) {

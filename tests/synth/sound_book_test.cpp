@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecipe{"only rests", book_with(R"({"loop": true, "tracks": [{"notes": ""}]})"), "snd_test"},
         BadRecipe{"bad unused instrument",
                   book_with(R"({"tracks": [{"notes": "C4/4"}]})", R"({"pad": {"wave": "hum"}})"), "pad"},
+        BadRecipe{"notes in an instrument",
+                  book_with(R"({"tracks": [{"notes": "C4/4"}]})", R"({"pad": {"notes": "C4/4"}})"), "pad"},
         BadRecipe{"not json", "{\"sounds\": ", "JSON"},
         BadRecipe{"no sounds", R"({"instruments": {}})", "sounds"}));
 
