@@ -256,6 +256,7 @@ SaveFile& SaveFile::set(std::string_view key, const SaveValue& value) {
 
 bool SaveFile::load(const std::string& prefix) {
     prefix_ = prefix;
+    unreadable_file_.reset();  // each load decides anew whether there is a file worth keeping
     const fs::path path = file_path();
     std::error_code error;
     if (!fs::exists(path, error)) {
@@ -269,7 +270,6 @@ bool SaveFile::load(const std::string& prefix) {
         unreadable_file_ = path;
         return false;
     }
-    unreadable_file_.reset();
     return true;
 }
 

@@ -192,10 +192,6 @@ TEST_F(SaveFileTest, TwoSavesOfOneStateAreByteIdentical) {
     EXPECT_EQ(read_bytes(file()), first);
 }
 
-struct ForeignModeCase {
-    std::uint8_t mode;
-};
-
 // Older or hand-made files in other modes are read by their own mode byte; the next save
 // writes the object's mode.
 TEST_F(SaveFileTest, FileInAnotherModeIsReadAndRewrittenInMode2) {
@@ -397,7 +393,11 @@ TEST_F(SaveFileTest, UnreadableFileIsCopiedAsideOnceBeforeItIsReplaced) {
     EXPECT_FALSE(fs::exists(copy));
 }
 
+// Also when an unreadable file went away between the failed load and the save.
 TEST_F(SaveFileTest, MissingFileLeavesNoCopyBehind) {
+    put_file(file_with(0, "not JSON"));
+    ASSERT_FALSE(save.load(kSavePrefix));
+    fs::remove(file());
     ASSERT_FALSE(save.load(kSavePrefix));
     ASSERT_TRUE(save.save());
     EXPECT_EQ(folder_names(), std::set<std::string>{"0save.ssave"});
