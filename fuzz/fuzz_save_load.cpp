@@ -28,8 +28,7 @@ public:
 const fs::path& fuzz_folder() {
     static const fs::path folder = [] {
         fs::path path = fs::temp_directory_path() / ("kw_fuzz_save_" + std::to_string(::getpid()));
-        fs::create_directories(path);
-        std::atexit([] { fs::remove_all(fuzz_folder()); });
+        fs::create_directories(path);  // libFuzzer ends with _Exit, so this small folder stays
         return path;
     }();
     return folder;
