@@ -13,7 +13,7 @@ namespace {
 // Opens the update log on the first visit after the version changed, and remembers it.
 void check_update_log(Game& game) {
     Globals& g = game.g;
-    game.save().load("0");
+    game.save().load(kSavePrefix);
     g.logversie = game.save().get_number("logversie");
     g.showlog = g.logversie < g.versie;
     if (g.showlog) {

@@ -70,13 +70,13 @@ void HomeScreen::visit_again(const char* via) {
 
 double HomeScreen::stored_number(const char* key) {
     auto f = save_object(h);
-    f->load("0");
+    f->load(game::kSavePrefix);
     return f->get_number(key);
 }
 
 bool HomeScreen::stored_bool(const char* key) {
     auto f = save_object(h);
-    f->load("0");
+    f->load(game::kSavePrefix);
     return f->get_bool(key);
 }
 
