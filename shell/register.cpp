@@ -2,6 +2,7 @@
 #include "engine/instance.hpp"
 #include "shell/effects_objects.hpp"
 #include "shell/game.hpp"
+#include "shell/game_over.hpp"
 #include "shell/intro.hpp"
 #include "shell/obj_game.hpp"
 #include "shell/rooms.hpp"
@@ -16,6 +17,7 @@ void register_shell(eng::Registry& reg) {
     reg.add<obj_game>(obj_game::kName, {.persistent = true});
     register_intro(reg);
     register_effect_objects(reg);
+    register_game_over(reg);
 }
 }  // namespace
 

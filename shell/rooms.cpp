@@ -1,6 +1,7 @@
 #include "shell/rooms.hpp"
 
 #include "engine/world.hpp"
+#include "shell/bookkeeping.hpp"
 #include "shell/round_setup.hpp"
 
 namespace game {
@@ -50,11 +51,17 @@ void add_rooms(eng::Rooms& rooms) {
     round.instances = {{"obj_background", 0, 0, "Background"},
                        {"obj_screenshake", 0, 0, "Instances"},
                        {"obj_flits", 0, 0, "Instances"},
+                       {"obj_transition_start", 0, 0, "Instances"},
                        {"obj_score", 0, 0, "Score"}};
     round.creation_code = round_reset;
     rooms.add(round);
 
-    for (const char* name : {"rm_help1", "rm_home", "rm_highscore", "rm_stats", "rm_shop",
+    eng::RoomDef over = room("rm_highscore", kSky);
+    over.instances = {{"obj_background", 0, 0, "Background"}, {"obj_transition_end", 0, 0, "Instances"}};
+    over.creation_code = book_the_round;
+    rooms.add(over);
+
+    for (const char* name : {"rm_help1", "rm_home", "rm_stats", "rm_shop",
                              "rm_shop_munt", "rm_shop_broodjes", "rm_shop_netten", "rm_shop_achtergronden",
                              "rm_shop_geluidjes", "rm_shop_upgrades"})
         rooms.add(room(name, kSky));
