@@ -1,22 +1,19 @@
 #include "round_fixture.hpp"
 
-#include "round/net_kinds.hpp"
-#include "round_sprites.hpp"
+#include "shell/save_file.hpp"
+
 
 namespace round_test {
-
-const eng::SpriteBank& sprites() {
-    static const eng::SpriteBank bank = round_sprites();
-    return bank;
-}
 
 void Round::open(RoundOptions o) {
     headless::HarnessOptions ho;
     ho.view_height = o.view_height;
     ho.seed = o.seed;
-    h = std::make_unique<headless::Harness>(o.registry ? *o.registry : game::registry(), game::rooms(), sprites(),
-                                            ho);
+    h = std::make_unique<headless::Harness>(o.registry ? *o.registry : game::registry(),
+                                            o.rooms ? *o.rooms : game::rooms(), game::sprites(), ho);
     game = std::make_unique<game::Game>(h->world(), game::GameSettings::defaults());
+    // The save object, as the controller makes it: the game-over room books the round in it.
+    game->opslaanfile = std::make_unique<game::SaveFile>(h->save_dir(), h->log, game->settings.save_seed);
     g().selectednet = o.net;
     w().start("rm_game");
     const double x = w().room_width() / 2.0 - (o.net == 3 ? 25 : 0);

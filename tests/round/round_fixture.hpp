@@ -1,5 +1,5 @@
-// A game room with the game's context on it and the net made as the controller makes it at
-// the room's start (the controller itself is not needed here).
+// A game room with the game's context and sprites on it, and the net made as the controller
+// makes it at the room's start (the controller itself is not needed here).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,13 +13,12 @@
 
 namespace round_test {
 
-const eng::SpriteBank& sprites();
-
 struct RoundOptions {
     int view_height = 1920;
     double net = 0;  // selectednet
     std::uint64_t seed = 7;
     const eng::Registry* registry = nullptr;  // null: the game's
+    const eng::Rooms* rooms = nullptr;        // null: the game's
 };
 
 class Round : public ::testing::Test {

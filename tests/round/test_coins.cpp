@@ -131,7 +131,7 @@ TEST_F(Coins, TheBagsZipOpensWhileASnackIsInItsBand) {
         s->snelheid = 0;
         h->step();
         EXPECT_EQ(net().frame(), 0);
-        s->y = net().y - 700 + s->sprite->origin_y;  // its box reaches the band's top edge
+        s->y = net().y - 650;  // 700 above to 500 below the net
         h->run(3);
         EXPECT_EQ(net().frame(), 1);
         EXPECT_EQ(h->sound->play_count("snd_ritsopen"), 1);

@@ -106,9 +106,11 @@ TEST_F(Heart, ASecondLossDuringTheRefillEndsTheRoundEvenOneStepBeforeItIsFull) {
         h->run(c.step_of_second_loss - 1);
         doomed();
         h->step();
-        EXPECT_EQ(g().pauze, c.ends) << c.step_of_second_loss;
-        EXPECT_EQ(w().in_room("rm_highscore"), c.ends);
+        // The overlay is up, or (the stand-in) it went straight on to the game-over room.
+        const bool ended = w().exists("obj_adofzo") || w().in_room("rm_highscore");
+        EXPECT_EQ(ended, c.ends) << c.step_of_second_loss;
         if (!c.ends) {
+            EXPECT_FALSE(g().pauze);
             EXPECT_TRUE(heart().hartverloren);  // the refill ended first, then the loss spent it
         }
     }

@@ -7,7 +7,7 @@
 #include "round/oven.hpp"
 #include "round_fixture.hpp"
 #include "shell/effects_objects.hpp"
-#include "shell/obj_game.hpp"
+#include "shell/rooms.hpp"
 
 namespace game {
 void register_round(eng::Registry& reg);
@@ -78,13 +78,15 @@ TEST_F(Net, LandsOnTheFirstStepOfTwentyFiveNotAboveItsLine) {
 }
 
 TEST_F(Net, WaitsWhileHomeItemsStillFall) {
+    // The round's types with a home item group, in a bare game room.
     eng::Registry reg;
-    reg.add<game::obj_game>(game::obj_game::kName, {.persistent = true});  // the round reset looks for it
     game::register_effect_objects(reg);
     game::register_round(reg);
     reg.add_group("Parent_mainmenu");
     reg.add<game::GameObject>("home_item", {.parent = "Parent_mainmenu"});
-    open({.registry = &reg});
+    eng::Rooms rooms;
+    rooms.add(eng::RoomDef{.name = "rm_game", .layers = game::standard_layers()});
+    open({.registry = &reg, .rooms = &rooms});
     eng::Instance* item = w().create("home_item", 0, 0, "Instances");
     h->run(100);
     EXPECT_EQ(net().y, -400);
