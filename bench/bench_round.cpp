@@ -19,7 +19,7 @@ void put_snacks(eng::World& w) {
     const auto& good = game::good_snack_kinds();
     const auto& spoiled = game::spoiled_snack_kinds();
     for (int i = 0; i < kSnacks; ++i) {
-        const char* type = i % 10 == 9   ? "obj_snoepje"
+        const char* type = i % 10 == 9  ? "obj_snoepje"
                            : i % 3 == 2 ? spoiled[std::size_t(i) % spoiled.size()].name
                                         : good[std::size_t(i) % good.size()].name;
         w.create(type, 100 + (i * 97) % 880, -100 - i * 35, "Broodjes");

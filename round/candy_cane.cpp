@@ -16,7 +16,8 @@ void obj_snoepje::on_create() {
         yyy = box.yyy;
         // The bonus changes the points only: no bonus sound or smoke.
         const bool oven = n->is_kind(net_sprite::oven);
-        if ((oven || n->is_kind(net_sprite::airfryer)) && random().irandom_range(1, 3) == 1) points *= oven ? 2 : 3;
+        if ((oven || n->is_kind(net_sprite::airfryer)) && random().irandom_range(1, 3) == 1)
+            points *= oven ? 2 : 3;
     }
     // Always its own sprite: the candy skins are not for the candy cane.
     image_index = 0;

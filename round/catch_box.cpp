@@ -37,7 +37,8 @@ bool in_good_catch_box(double x, double y, const obj_vangnet& net, double xxx, d
 }
 
 double spoiled_touch_reach(const obj_vangnet& net, bool main_spoiled) {
-    if (net.is_kind(net_sprite::kartonnendoos) || (main_spoiled && net.is_kind(net_sprite::winkelmand))) return 165;
+    if (net.is_kind(net_sprite::kartonnendoos) || (main_spoiled && net.is_kind(net_sprite::winkelmand)))
+        return 165;
     if (net.is_kind(net_sprite::oven)) return 140;
     return 100;
 }

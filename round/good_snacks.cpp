@@ -9,7 +9,9 @@
 
 namespace game {
 
-obj_vangnet* GoodSnack::net() const { return world().find<obj_vangnet>(); }
+obj_vangnet* GoodSnack::net() const {
+    return world().find<obj_vangnet>();
+}
 
 // --- creation -----------------------------------------------------------------------------------
 
@@ -29,7 +31,8 @@ void GoodSnack::on_create() {
 }
 
 void GoodSnack::take_speed(const obj_vangnet* n) {
-    snelheid = (n ? n->snelheid : obj_vangnet::kStartSpeed) * random().random_range(1, kind_.speed_factor_max);
+    snelheid =
+        (n ? n->snelheid : obj_vangnet::kStartSpeed) * random().random_range(1, kind_.speed_factor_max);
 }
 
 void GoodSnack::take_bonus(const obj_vangnet& n) {
@@ -75,7 +78,9 @@ void GoodSnack::fall() {
     if (!g().pauze && !g().pauzezondervangnet) y += snelheid;
 }
 
-bool GoodSnack::in_box(const obj_vangnet* n) const { return n && in_good_catch_box(x, y, *n, xxx, yyy); }
+bool GoodSnack::in_box(const obj_vangnet* n) const {
+    return n && in_good_catch_box(x, y, *n, xxx, yyy);
+}
 
 void GoodSnack::catch_it(obj_vangnet* n) {
     Globals& gl = g();

@@ -15,9 +15,9 @@ public:
     explicit GoodSnack(const GoodSnackKind& kind) : kind_(kind) {}
     const GoodSnackKind& kind() const { return kind_; }
 
-    double points = 0;     // what a catch scores before the double-points factor
-    double snelheid = 0;   // pixels per step
-    double xxx = 110;      // catch box, see catch_box.hpp
+    double points = 0;    // what a catch scores before the double-points factor
+    double snelheid = 0;  // pixels per step
+    double xxx = 110;     // catch box, see catch_box.hpp
     double yyy = 2;
     bool geluidje = false;  // the oven or air-fryer bonus hit
     bool geraakt = false;   // marked from outside: caught at its next step, wherever it is

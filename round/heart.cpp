@@ -73,6 +73,8 @@ void lose_heart_or_round(GameObject& loser) {
     if (!w.exists("obj_adofzo")) w.create("obj_adofzo", 0, 0, "Menu");
 }
 
-void register_heart(eng::Registry& reg) { reg.add<obj_hart>(obj_hart::kName, {.sprite = "spr_hartborder"}); }
+void register_heart(eng::Registry& reg) {
+    reg.add<obj_hart>(obj_hart::kName, {.sprite = "spr_hartborder"});
+}
 
 }  // namespace game

@@ -53,7 +53,9 @@ void obj_vangnet::open_on_catch() {
 
 // --- the drop into place ------------------------------------------------------------------------
 
-bool obj_vangnet::home_items_falling() const { return exists_if_registered(world(), "Parent_mainmenu"); }
+bool obj_vangnet::home_items_falling() const {
+    return exists_if_registered(world(), "Parent_mainmenu");
+}
 
 void obj_vangnet::drop_into_place() {
     // Tested before moving: the net lands one step after reaching its line.
@@ -165,13 +167,17 @@ void obj_vangnet::speed_ramp() {
         snelheid = 16.5 + 0.5 * std::log2(g().gevangen);
 }
 
-bool obj_vangnet::spawner_may_run() const { return !g().event && !g().eventpauze; }
+bool obj_vangnet::spawner_may_run() const {
+    return !g().event && !g().eventpauze;
+}
 
 void obj_vangnet::on_room_end() {
     g().spelbegonnen = false;
     g().scalepowerup = 0;
 }
 
-void register_net(eng::Registry& reg) { reg.add<obj_vangnet>(obj_vangnet::kName, {.sprite = net_sprite::vangnet}); }
+void register_net(eng::Registry& reg) {
+    reg.add<obj_vangnet>(obj_vangnet::kName, {.sprite = net_sprite::vangnet});
+}
 
 }  // namespace game

@@ -16,9 +16,9 @@ public:
     static constexpr double kStartSpeed = 16;
 
     // The round's public state.
-    bool start = false;     // landed: the round runs
+    bool start = false;             // landed: the round runs
     double snelheid = kStartSpeed;  // base fall speed of snacks created now
-    bool animatie = false;  // a catch asks for the squash
+    bool animatie = false;          // a catch asks for the squash
     bool animatiefix = false;
     bool bewegen = false;  // grabbed
     bool muis = false;     // the pointer is held in this step

@@ -7,16 +7,22 @@ namespace game {
 
 namespace {
 
-void prepare_plastictas(obj_vangnet& n) { n.g().aantalrecycles += 1; }
+void prepare_plastictas(obj_vangnet& n) {
+    n.g().aantalrecycles += 1;
+}
 
 void prepare_debaby(obj_vangnet& n) {
     n.eten = n.boer = n.boerleven = false;
     n.boerteller = n.random().irandom_range(40, 50);
 }
 
-void prepare_oven(obj_vangnet& n) { n.world().create(obj_oven::kName, n.x, n.y, n.layer); }
+void prepare_oven(obj_vangnet& n) {
+    n.world().create(obj_oven::kName, n.x, n.y, n.layer);
+}
 
-void prepare_zip(obj_vangnet& n) { n.geluidfix = false; }
+void prepare_zip(obj_vangnet& n) {
+    n.geluidfix = false;
+}
 
 void prepare_kartonnendoos(obj_vangnet& n) {
     n.teller50 = 0;
@@ -38,9 +44,13 @@ void prepare_winkelmand(obj_vangnet& n) {
     n.timervooranimatieact = false;
 }
 
-void prepare_pompoen(obj_vangnet& n) { n.g().halloweenskin = true; }
+void prepare_pompoen(obj_vangnet& n) {
+    n.g().halloweenskin = true;
+}
 
-void prepare_kerstslee(obj_vangnet& n) { n.timerkerstman = n.random().irandom_range(1800, 2700); }
+void prepare_kerstslee(obj_vangnet& n) {
+    n.timerkerstman = n.random().irandom_range(1800, 2700);
+}
 
 constexpr std::array<NetKind, 13> kKinds = {{
     {"vangnet", net_sprite::vangnet, 1, nullptr},
@@ -60,6 +70,8 @@ constexpr std::array<NetKind, 13> kKinds = {{
 
 }  // namespace
 
-const std::array<NetKind, 13>& net_kinds() { return kKinds; }
+const std::array<NetKind, 13>& net_kinds() {
+    return kKinds;
+}
 
 }  // namespace game

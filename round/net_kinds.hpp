@@ -25,9 +25,9 @@ constexpr const char* airfryer = "spr_airfryer2";
 }  // namespace net_sprite
 
 struct NetKind {
-    const char* name;          // catalogue name
+    const char* name;  // catalogue name
     const char* sprite;
-    double muntenverdubbelen;  // coin factor
+    double muntenverdubbelen;           // coin factor
     void (*prepare)(obj_vangnet& net);  // the kind's own set-up at creation; null: nothing more
 };
 

@@ -44,13 +44,15 @@ void catch_animation(obj_vangnet& net) {
 
 void freezer_door(obj_vangnet& net) {
     // Frame 0 is the open lid.
-    const bool near = any_in_band(net, 200, 100, {"Parent_broodjes", "Parent_disco", "obj_vlammendekwamboletbroodje"});
+    const bool near =
+        any_in_band(net, 200, 100, {"Parent_broodjes", "Parent_disco", "obj_vlammendekwamboletbroodje"});
     net.image_index = near ? 0 : 1;
 }
 
 }  // namespace
 
-bool any_in_band(const obj_vangnet& net, double above, double below, std::initializer_list<std::string_view> types) {
+bool any_in_band(const obj_vangnet& net, double above, double below,
+                 std::initializer_list<std::string_view> types) {
     const eng::World& w = net.world();
     for (std::string_view t : types)
         if (w.registry().find(t) && w.instance_in_rect(0, net.y - above, 1080, net.y + below, t)) return true;

@@ -13,6 +13,8 @@ void obj_oven::on_draw(eng::Canvas& c) {
     c.sprite(world().sprites().get("spr_oven2"), open ? 1 : 0, net->x, net->y);
 }
 
-void register_oven(eng::Registry& reg) { reg.add<obj_oven>(obj_oven::kName); }
+void register_oven(eng::Registry& reg) {
+    reg.add<obj_oven>(obj_oven::kName);
+}
 
 }  // namespace game

@@ -25,31 +25,78 @@ constexpr eng::Colour kIce = make_colour(160, 226, 255);
 
 // Crumbs thrown up and falling back.
 ParticleDef crumbs(eng::Colour from, eng::Colour to, int count) {
-    return {.shape = ParticleShape::disc, .count = count, .speed_min = 2, .speed_max = 6, .dir_min = 20,
-            .dir_max = 160, .gravity = 0.35, .life_min = 18, .life_max = 28, .size_min = 6, .size_max = 12,
-            .size_delta = -0.15, .colour_start = from, .colour_end = to, .alpha_start = 1, .alpha_end = 0,
+    return {.shape = ParticleShape::disc,
+            .count = count,
+            .speed_min = 2,
+            .speed_max = 6,
+            .dir_min = 20,
+            .dir_max = 160,
+            .gravity = 0.35,
+            .life_min = 18,
+            .life_max = 28,
+            .size_min = 6,
+            .size_max = 12,
+            .size_delta = -0.15,
+            .colour_start = from,
+            .colour_end = to,
+            .alpha_start = 1,
+            .alpha_end = 0,
             .spread = 20};
 }
 
 // A soft glow where the snack was.
 ParticleDef flash(eng::Colour c, double size) {
-    return {.shape = ParticleShape::soft, .count = 1, .speed_min = 0, .speed_max = 0, .life_min = 12,
-            .life_max = 12, .size_min = size, .size_max = size, .size_delta = 4, .colour_start = c,
-            .colour_end = c, .alpha_start = 0.6, .alpha_end = 0};
+    return {.shape = ParticleShape::soft,
+            .count = 1,
+            .speed_min = 0,
+            .speed_max = 0,
+            .life_min = 12,
+            .life_max = 12,
+            .size_min = size,
+            .size_max = size,
+            .size_delta = 4,
+            .colour_start = c,
+            .colour_end = c,
+            .alpha_start = 0.6,
+            .alpha_end = 0};
 }
 
 // Sparkles flying out every way.
 ParticleDef sparkles(ParticleShape shape, eng::Colour from, eng::Colour to, int count) {
-    return {.shape = shape, .count = count, .speed_min = 3, .speed_max = 7, .life_min = 20, .life_max = 28,
-            .size_min = 12, .size_max = 20, .size_delta = -0.4, .colour_start = from, .colour_end = to,
-            .alpha_start = 1, .alpha_end = 0, .friction = 0.92};
+    return {.shape = shape,
+            .count = count,
+            .speed_min = 3,
+            .speed_max = 7,
+            .life_min = 20,
+            .life_max = 28,
+            .size_min = 12,
+            .size_max = 20,
+            .size_delta = -0.4,
+            .colour_start = from,
+            .colour_end = to,
+            .alpha_start = 1,
+            .alpha_end = 0,
+            .friction = 0.92};
 }
 
 // A few glints a step, drifting where the system stands.
 ParticleDef glints(ParticleShape shape, eng::Colour from, eng::Colour to, int count) {
-    return {.shape = shape, .count = count, .speed_min = 0.3, .speed_max = 1.5, .dir_min = 45, .dir_max = 135,
-            .life_min = 14, .life_max = 22, .size_min = 8, .size_max = 14, .size_delta = -0.4,
-            .colour_start = from, .colour_end = to, .alpha_start = 1, .alpha_end = 0, .spread = 30};
+    return {.shape = shape,
+            .count = count,
+            .speed_min = 0.3,
+            .speed_max = 1.5,
+            .dir_min = 45,
+            .dir_max = 135,
+            .life_min = 14,
+            .life_max = 22,
+            .size_min = 8,
+            .size_max = 14,
+            .size_delta = -0.4,
+            .colour_start = from,
+            .colour_end = to,
+            .alpha_start = 1,
+            .alpha_end = 0,
+            .spread = 30};
 }
 
 const std::map<int, eng::ParticleSystemDef>& systems() {
@@ -74,7 +121,9 @@ const std::map<int, eng::ParticleSystemDef>& systems() {
 
 }  // namespace
 
-bool has_particle_system(int asset) { return systems().count(asset) > 0; }
+bool has_particle_system(int asset) {
+    return systems().count(asset) > 0;
+}
 
 const eng::ParticleSystemDef& particle_system(int asset) {
     auto it = systems().find(asset);

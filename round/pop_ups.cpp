@@ -14,7 +14,9 @@ constexpr std::array<PopUpKind, 3> kKinds = {{
 
 }  // namespace
 
-const std::array<PopUpKind, 3>& pop_up_kinds() { return kKinds; }
+const std::array<PopUpKind, 3>& pop_up_kinds() {
+    return kKinds;
+}
 
 int PopUp::coin_frame() {
     // Frames 0 and 1: a single award, plain or doubled; 2 and 3: a five-coin award.
@@ -27,7 +29,9 @@ int PopUp::coin_frame() {
     return five ? 2 : 0;
 }
 
-void PopUp::scale_to(double units) { image_xscale = image_yscale = units * kind_.scale_per_unit; }
+void PopUp::scale_to(double units) {
+    image_xscale = image_yscale = units * kind_.scale_per_unit;
+}
 
 void PopUp::on_create() {
     leven = kind_.leven;

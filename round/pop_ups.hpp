@@ -15,11 +15,11 @@ constexpr const char* kCandyPopUp = "obj_snoepverschijn";
 struct PopUpKind {
     const char* name;
     const char* sprite;
-    double leven;           // at creation; grows by 3 a step
-    double leven2;          // at creation; shrinks by 2 a step once grown
+    double leven;   // at creation; grows by 3 a step
+    double leven2;  // at creation; shrinks by 2 a step once grown
     double scale_per_unit;
-    double grow_until;      // grows while leven is below this
-    int frame;              // -1: chosen at creation (the coin pop-up)
+    double grow_until;  // grows while leven is below this
+    int frame;          // -1: chosen at creation (the coin pop-up)
 };
 
 const std::array<PopUpKind, 3>& pop_up_kinds();

@@ -12,6 +12,8 @@ public:
 };
 }  // namespace
 
-void register_round_end_standin(eng::Registry& reg) { reg.add<obj_adofzo>("obj_adofzo", {.visible = false}); }
+void register_round_end_standin(eng::Registry& reg) {
+    reg.add<obj_adofzo>("obj_adofzo", {.visible = false});
+}
 
 }  // namespace game

@@ -35,7 +35,9 @@ const SpawnSlot* owned_slot(const Globals& g, int roll) {
 
 }  // namespace
 
-const std::array<SpawnSlot, 17>& spawn_slots() { return kSlots; }
+const std::array<SpawnSlot, 17>& spawn_slots() {
+    return kSlots;
+}
 
 const char* snack_for_roll(const Globals& g, int roll) {
     const SpawnSlot* s = owned_slot(g, roll);

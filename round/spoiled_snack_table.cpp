@@ -21,6 +21,8 @@ constexpr std::array<SpoiledSnackKind, 12> kKinds = {{
 
 }  // namespace
 
-const std::array<SpoiledSnackKind, 12>& spoiled_snack_kinds() { return kKinds; }
+const std::array<SpoiledSnackKind, 12>& spoiled_snack_kinds() {
+    return kKinds;
+}
 
 }  // namespace game

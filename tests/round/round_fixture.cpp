@@ -2,7 +2,6 @@
 
 #include "shell/save_file.hpp"
 
-
 namespace round_test {
 
 void Round::open(RoundOptions o) {

@@ -77,7 +77,8 @@ TEST_F(Counters, PopUpsGrowThenShrinkAway) {
         const char* name;
         int grows, lives, frame;
         double peak;
-    } cases[] = {{game::kCoinPopUp, 19, 49, 0, 0.96}, {game::kCandyPopUp, 19, 49, 0, 0.96},
+    } cases[] = {{game::kCoinPopUp, 19, 49, 0, 0.96},
+                 {game::kCandyPopUp, 19, 49, 0, 0.96},
                  {game::kPresentPopUp, 39, 99, 4, 0.97}};
     open();
     hold_spawner();
@@ -121,7 +122,8 @@ TEST_F(Counters, TheCoinPopUpsFrameTellsTheAward) {
         open({.net = c.net});
         net().fixmunten = c.fixmunten;
         game::pop_up(w(), game::kCoinPopUp, c.toeter);
-        EXPECT_EQ(w().first(game::kCoinPopUp)->frame(), c.frame) << c.toeter << " " << c.net << " " << c.fixmunten;
+        EXPECT_EQ(w().first(game::kCoinPopUp)->frame(), c.frame)
+            << c.toeter << " " << c.net << " " << c.fixmunten;
         EXPECT_EQ(net().fixmunten, c.fixmunten_after);
     }
 }

@@ -24,7 +24,9 @@ protected:
         return steps;
     }
     // A good snack that is missed in its next step.
-    game::GoodSnack* doomed() { return put<game::GoodSnack>("obj_kaasbroodje", 100, w().view_height() + 100); }
+    game::GoodSnack* doomed() {
+        return put<game::GoodSnack>("obj_kaasbroodje", 100, w().view_height() + 100);
+    }
 };
 
 TEST_F(Heart, RefillTakesItsStepsByTheHeartSetting) {

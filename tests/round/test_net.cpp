@@ -44,7 +44,8 @@ TEST_F(Net, AnUnusableStoredIndexGivesThePlainNet) {
     for (double bad : {13.0, -1.0, 2.5, std::numeric_limits<double>::quiet_NaN()}) {
         open({.net = bad});
         EXPECT_TRUE(net().is_kind(game::net_sprite::vangnet)) << bad;
-        EXPECT_TRUE(std::isnan(bad) ? std::isnan(g().selectednet) : g().selectednet == bad);  // left as stored
+        EXPECT_TRUE(std::isnan(bad) ? std::isnan(g().selectednet)
+                                    : g().selectednet == bad);  // left as stored
     }
 }
 

@@ -28,7 +28,8 @@ protected:
     // The base points of the good snacks alive.
     double base_points_alive() {
         double sum = 0;
-        for (eng::Instance* i : w().all_of("Parent_goede")) sum += static_cast<GoodSnack*>(i)->kind().base_points;
+        for (eng::Instance* i : w().all_of("Parent_goede"))
+            sum += static_cast<GoodSnack*>(i)->kind().base_points;
         return sum;
     }
 };
@@ -36,22 +37,23 @@ protected:
 TEST_F(Snacks, TheCatchBoxByNetKindHasStrictEdges) {
     struct Case {
         double net, xxx, yyy;
-    } kinds[] = {{0, 110, 2},  {1, 110, 2},  {2, 110, 8},  {3, 160, 2}, {4, 110, 2},  {5, 110, 2}, {6, 185, 2},
-                 {7, 110, 2},  {8, 185, 2},  {9, 110, 2},  {10, 185, 2}, {11, 110, 2}, {12, 160, 2}};
+    } kinds[] = {{0, 110, 2}, {1, 110, 2}, {2, 110, 8}, {3, 160, 2},  {4, 110, 2},  {5, 110, 2}, {6, 185, 2},
+                 {7, 110, 2}, {8, 185, 2}, {9, 110, 2}, {10, 185, 2}, {11, 110, 2}, {12, 160, 2}};
     for (const Case& k : kinds) {
         start(k.net);
         g().pauze = true;  // the snacks hang where they are put; the box test runs anyway
         struct Edge {
             double dx, dy;
             bool caught;
-        } edges[] = {{-130, 30, false},    {-129.5, 30, true},     {k.xxx, 30, false}, {k.xxx - 0.5, 30, true},
-                     {0, -k.yyy, false},   {0, -k.yyy + 0.5, true}, {0, 70, false},     {0, 69.5, true}};
+        } edges[] = {{-130, 30, false},  {-129.5, 30, true},      {k.xxx, 30, false}, {k.xxx - 0.5, 30, true},
+                     {0, -k.yyy, false}, {0, -k.yyy + 0.5, true}, {0, 70, false},     {0, 69.5, true}};
         for (const char* type : {"obj_kwamboletbroodje", "obj_snoepje"}) {
             for (const Edge& e : edges) {
                 const double before = g().gevangen;
                 eng::Instance* s = put(type, net().x + e.dx, net().y + e.dy);
                 h->step();
-                EXPECT_EQ(g().gevangen > before, e.caught) << type << " net " << k.net << " at " << e.dx << ", " << e.dy;
+                EXPECT_EQ(g().gevangen > before, e.caught)
+                    << type << " net " << k.net << " at " << e.dx << ", " << e.dy;
                 EXPECT_EQ(alive(s), !e.caught);
                 if (alive(s)) s->destroy();
             }
@@ -63,7 +65,8 @@ TEST_F(Snacks, EachIsMissedAtItsLossLine) {
     start();
     g().pauze = true;
     for (const game::GoodSnackKind& k : game::good_snack_kinds()) {
-        const bool short_line = std::string(k.name) == "obj_saucijzenbroodje" || std::string(k.name) == "obj_worstenbroodje";
+        const bool short_line =
+            std::string(k.name) == "obj_saucijzenbroodje" || std::string(k.name) == "obj_worstenbroodje";
         const double line = w().view_height() + (short_line ? 0 : 100);
         heart().hartverloren = false;
         GoodSnack* above = put<GoodSnack>(k.name, 100, line - 0.5);
@@ -92,7 +95,7 @@ TEST_F(Snacks, ScoringWithTheBonusNetsAndDoublePoints) {
             expected += s->points * c.verdubbel;
         }
         EXPECT_EQ(g().pointsindegame, 600);  // base points only
-        g().verdubbel = c.verdubbel;  // read at the catch, not at the creation
+        g().verdubbel = c.verdubbel;         // read at the catch, not at the creation
         h->step();
         EXPECT_EQ(g().points, expected) << c.net;
         EXPECT_EQ(g().pointsindegame, 0);
@@ -152,7 +155,9 @@ TEST_F(Snacks, AMarkedSnackPastItsLossLineIsCaughtAndNotAlsoMissed) {
 TEST_F(Snacks, TrailsAreFreedWhicheverWayTheSnackGoes) {
     start();
     g().pauze = true;
-    auto trail_of = [&](double y) { return put<GoodSnack>("obj_diamantenkwamboletbroodje", 100, y)->trail(); };
+    auto trail_of = [&](double y) {
+        return put<GoodSnack>("obj_diamantenkwamboletbroodje", 100, y)->trail();
+    };
     const int missed = trail_of(w().view_height() + 100);
     const int swept = trail_of(300);
     h->step();
@@ -172,8 +177,8 @@ TEST_F(Snacks, PointsInPlayFollowTheGoodSnacksAlive) {
     put("obj_kaasbroodje", 300, 300);
     put("obj_kaasbroodje", 500, 300);
     put("obj_pizzabroodje", 100, w().view_height() + 100);  // missed in the next step
-    at_net("obj_croissant");                                   // caught in the next step
-    put("obj_snoepje", 800, 300);                              // not a good snack
+    at_net("obj_croissant");                                // caught in the next step
+    put("obj_snoepje", 800, 300);                           // not a good snack
     put("obj_beschimmeldekaasbroodje", 900, 300);
     EXPECT_EQ(g().pointsindegame, 75 + 2 + 2 + 20 + 10);
     h->step();

@@ -17,9 +17,9 @@ TEST(SpawnTable, WithOnlyTheFirstStartSnacksOwned) {
         spoiled[game::spoiled_for_roll(g, roll)] += 1;
     }
     EXPECT_EQ(snacks, (std::map<std::string, int>{{"obj_kwamboletbroodje", 82},
-                                                   {"obj_goudenkwamboletbroodje", 5},
-                                                   {"obj_diamantenkwamboletbroodje", 5},
-                                                   {"obj_snoepje", 8}}));
+                                                  {"obj_goudenkwamboletbroodje", 5},
+                                                  {"obj_diamantenkwamboletbroodje", 5},
+                                                  {"obj_snoepje", 8}}));
     EXPECT_EQ(spoiled, (std::map<std::string, int>{{"obj_beschimmeldekwamboletbroodje", 100}}));
 }
 

@@ -47,7 +47,8 @@ TEST_F(Spoiled, TheTouchBoxByNetKindHasStrictEdges) {
         for (const Edge& e : edges) {
             SpoiledSnack* s = put<SpoiledSnack>(c.type, net().x + e.dx, net().y + e.dy);
             h->step();
-            EXPECT_EQ(s->punterbij, e.touches) << c.type << " net " << c.net << " at " << e.dx << ", " << e.dy;
+            EXPECT_EQ(s->punterbij, e.touches)
+                << c.type << " net " << c.net << " at " << e.dx << ", " << e.dy;
             s->destroy();
         }
     }
@@ -120,8 +121,8 @@ TEST_F(Spoiled, ArrivingCloseToTheGoodSnackInItsLaneStartsItAgainFromTheTop) {
         double steps_apart;  // the spoiled snack arrives this much later
         double good_dx;      // the good snack's place across, from the spoiled snack
         bool placed_anew;
-    } cases[] = {{14.9, 0, true}, {-14.9, 0, true}, {0, 0, true}, {15, 0, false}, {-15, 0, false},
-                 {14.9, 300, false}};
+    } cases[] = {{14.9, 0, true}, {-14.9, 0, true}, {0, 0, true},
+                 {15, 0, false},  {-15, 0, false},  {14.9, 300, false}};
     for (const Case& c : cases) {
         start();
         g().pauze = true;  // nothing moves; the spacing test runs in the drawing

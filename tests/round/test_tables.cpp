@@ -28,7 +28,8 @@ TEST(RoundTables, EverySnackIsRegisteredInItsGroups) {
     }
     EXPECT_TRUE(in_group("obj_snoepje", "Parent_broodjes"));
     EXPECT_FALSE(in_group("obj_snoepje", "Parent_goede"));
-    for (const char* group : {"Parent_disco", "Parent_goud"}) EXPECT_NE(game::registry().find(group), nullptr);
+    for (const char* group : {"Parent_disco", "Parent_goud"})
+        EXPECT_NE(game::registry().find(group), nullptr);
 }
 
 TEST(RoundTables, TheSpawnRollCoversOneToAHundredWithRegisteredSnacks) {
