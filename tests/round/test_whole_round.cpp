@@ -1,0 +1,42 @@
+// A whole round with the controller, as the game plays it: nobody touches the net, so the
+// snacks are missed, the first miss spends the heart and a later one ends the round.
+#include <gtest/gtest.h>
+
+#include "round/heart.hpp"
+#include "round/net.hpp"
+#include "tools/game_runner.hpp"
+
+namespace {
+
+TEST(WholeRound, LeftAloneItEndsOnTheGameOverScreen) {
+    tools::GameRunner r;
+    r.start_and_skip_intro();
+    r.world().goto_room("rm_game");
+    r.h.step();
+    auto* net = r.world().find<game::obj_vangnet>();
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(r.g().oppakgeluid, "snd_oppakken");
+    bool spent = false;
+    int steps = 0;
+    while (!r.world().in_room("rm_highscore") && steps < 5000) {
+        r.h.step();
+        ++steps;
+        if (auto* heart = r.world().find<game::obj_hart>(); heart && heart->hartverloren) spent = true;
+    }
+    EXPECT_TRUE(r.world().in_room("rm_highscore"));
+    EXPECT_TRUE(spent);
+    EXPECT_GT(steps, 73 + 55);  // not before the first snack could have fallen through
+    EXPECT_EQ(r.g().pointsindegame, 0);
+}
+
+TEST(WholeRound, TheBabyNetsCatchSoundIsPickedFromItsSprite) {
+    tools::GameRunner r;
+    r.start_and_skip_intro();
+    r.g().selectednet = 2;
+    r.world().goto_room("rm_game");
+    r.h.step();
+    EXPECT_TRUE(r.world().find<game::obj_vangnet>()->is_kind("spr_debaby2"));
+    EXPECT_EQ(r.g().oppakgeluid, "snd_etenbaby");
+}
+
+}  // namespace
