@@ -90,21 +90,25 @@ void GoodSnack::catch_it(obj_vangnet* n) {
     gl.gevangentotaal += 1;
     gl.gevangen += 1;
     gl.scalepowerup += 0.01;
-    if (n) {
-        n->chew();
-        n->count_for_box();
-        n->open_on_catch();
-    }
-    if (geluidje) {
-        play_effect("snd_ovenklaar", -1);
-        world().effects().create(eng::EffectKind::smokeup, x, y, eng::effect_large, eng::c_white, true);
-    }
+    if (n) net_reactions(*n);
+    if (geluidje) bonus_smoke();
     if (n && kind_.fantasy) n->fixmunten = true;
     if (n) n->animatie = true;
     // The base points leave pointsindegame with the snack itself (clean-up).
     if (kind_.counter) gl.*kind_.counter += 1;
     gl.raketpunten += 1;
     leave_burst();
+}
+
+void GoodSnack::net_reactions(obj_vangnet& n) {
+    n.chew();
+    n.count_for_box();
+    n.open_on_catch();
+}
+
+void GoodSnack::bonus_smoke() {
+    play_effect("snd_ovenklaar", -1);
+    world().effects().create(eng::EffectKind::smokeup, x, y, eng::effect_large, eng::c_white, true);
 }
 
 void GoodSnack::leave_burst() {

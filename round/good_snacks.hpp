@@ -41,6 +41,8 @@ private:
     void fall();
     bool in_box(const obj_vangnet* n) const;
     void catch_it(obj_vangnet* n);
+    void net_reactions(obj_vangnet& n);
+    void bonus_smoke();
     void sparks();
     void move_trail();
     void leave_burst();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "round/distance_tracker.hpp"
 #include "round/net_kinds.hpp"
 #include "round/net_perks.hpp"
 #include "round/registered.hpp"
@@ -68,7 +69,7 @@ void obj_vangnet::drop_into_place() {
 
 void obj_vangnet::land() {
     start = true;
-    world().create("obj_distancetraveld", x, y, "Vogels");
+    world().create(obj_distancetraveld::kName, x, y, "Vogels");
     if (is_kind(net_sprite::plastictas)) plastic_bag_start_coin(*this);
     if (g().eerstekeerhetspelspelen) create_if_registered(world(), "obj_hand", x, y, "Hand");
     play_effect("snd_pop", -1);

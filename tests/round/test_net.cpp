@@ -155,6 +155,17 @@ TEST_F(Net, DuringTheBurpFreezeItStillFollowsTheFinger) {
     EXPECT_EQ(net().x, 250);
 }
 
+TEST_F(Net, TheBabyShowsFrameZeroWhileTheBurpFreezeHoldsItsPerks) {
+    open({.net = 2});
+    land();
+    net().image_index = 3;
+    h->step();
+    EXPECT_EQ(net().frame(), 3);
+    g().pauzezondervangnet = true;
+    h->step();
+    EXPECT_EQ(net().frame(), 0);
+}
+
 TEST_F(Net, ASquashLastsSixStepsWhateverCatchesComeDuringIt) {
     const double xs[] = {1.04, 1.08, 1.12, 1.08, 1.04, 1, 1};
     const double ys[] = {0.95, 0.90, 0.85, 0.90, 0.95, 1, 1};

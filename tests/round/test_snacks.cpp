@@ -211,6 +211,14 @@ TEST_F(Snacks, UnderTheHalloweenSkinSnacksWearCandy) {
     EXPECT_TRUE(cheese->sprite_is("spr_snoepje"));
     EXPECT_EQ(cheese->frame(), 1);
     EXPECT_TRUE(put("obj_snoepje", 300, 300)->sprite_is("spr_candycane"));
+    eng::Instance* cheese_spoiled = put("obj_beschimmeldekaasbroodje", 500, 300);
+    eng::Instance* cinnamon_spoiled = put("obj_beschimmeldkaneelbroodje", 700, 300);
+    EXPECT_TRUE(cheese_spoiled->sprite_is("spr_snoepje"));
+    EXPECT_EQ(cheese_spoiled->frame(), 7);
+    EXPECT_TRUE(cinnamon_spoiled->sprite_is("spr_beschimmeldkaneelbroodje"));  // until its end of step
+    h->step();
+    EXPECT_TRUE(cinnamon_spoiled->sprite_is("spr_snoepje"));
+    EXPECT_EQ(cinnamon_spoiled->frame(), 7);
 }
 
 class CandyCane : public Snacks {};
