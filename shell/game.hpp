@@ -41,6 +41,8 @@ eng::Instance* create_if_registered(eng::World& world, std::string_view type, do
 
 // Everything the game registers, its rooms and its sprites.
 const eng::Registry& registry();
+// Fills a registry with every type of the game (registry() is one filled so).
+void register_game(eng::Registry& reg);
 const eng::Rooms& rooms();
 std::filesystem::path default_asset_dir();
 const eng::SpriteBank& sprites(const std::filesystem::path& asset_dir = default_asset_dir());

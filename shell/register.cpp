@@ -3,6 +3,7 @@
 #include "shell/effects_objects.hpp"
 #include "shell/game.hpp"
 #include "shell/game_over.hpp"
+#include "shell/home.hpp"
 #include "shell/intro.hpp"
 #include "shell/obj_game.hpp"
 #include "shell/rooms.hpp"
@@ -18,14 +19,19 @@ void register_shell(eng::Registry& reg) {
     register_intro(reg);
     register_effect_objects(reg);
     register_game_over(reg);
+    register_home(reg);
 }
 }  // namespace
+
+void register_game(eng::Registry& reg) {
+    register_shell(reg);
+    register_round(reg);
+}
 
 const eng::Registry& registry() {
     static eng::Registry reg;
     static const bool built = [] {
-        register_shell(reg);
-        register_round(reg);
+        register_game(reg);
         return true;
     }();
     (void)built;

@@ -2,6 +2,7 @@
 
 #include "engine/world.hpp"
 #include "shell/bookkeeping.hpp"
+#include "shell/home.hpp"
 #include "shell/round_setup.hpp"
 
 namespace game {
@@ -30,6 +31,28 @@ eng::RoomDef room(const char* name, eng::Colour background) {
 
 constexpr eng::Colour kNight = eng::make_colour(24, 36, 70);
 constexpr eng::Colour kSky = eng::make_colour(126, 200, 240);
+
+// The placed buttons stand where the art puts them; the help, statistics and community buttons
+// keep to the bottom of the view and are made by the start-up code.
+eng::RoomDef home_room() {
+    eng::RoomDef home = room("rm_home", kSky);
+    home.instances = {
+        {"obj_background", 0, 0, "Background"},
+        {"obj_screenshake", 0, 0, "Instances"},
+        {"obj_flits", 0, 0, "Instances"},
+        {"obj_logo", 540, 250, "Instances"},
+        {"obj_knop_start", 540, 1130, "Instances"},
+        {"obj_knop_shop", 540, 1370, "Instances"},
+        {"obj_knop_muziek", 330, 1600, "Instances"},
+        {"obj_knop_geluid", 540, 1600, "Instances"},
+        {"obj_knop_virbate", 750, 1600, "Instances"},
+        {"obj_knop_achievements", 33, 1496, "Instances"},
+        {"obj_knop_leaderboard", 33, 1633, "Instances"},
+        {"updatelog", 0, 0, "Menu"},
+    };
+    home.creation_code = home_start_up;
+    return home;
+}
 
 }  // namespace
 
@@ -61,7 +84,9 @@ void add_rooms(eng::Rooms& rooms) {
     over.creation_code = book_the_round;
     rooms.add(over);
 
-    for (const char* name : {"rm_help1", "rm_home", "rm_stats", "rm_shop",
+    rooms.add(home_room());
+
+    for (const char* name : {"rm_help1", "rm_stats", "rm_shop",
                              "rm_shop_munt", "rm_shop_broodjes", "rm_shop_netten", "rm_shop_achtergronden",
                              "rm_shop_geluidjes", "rm_shop_upgrades"})
         rooms.add(room(name, kSky));
