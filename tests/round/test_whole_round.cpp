@@ -4,6 +4,7 @@
 
 #include "round/heart.hpp"
 #include "round/net.hpp"
+#include "shell/save_file.hpp"
 #include "tools/game_runner.hpp"
 
 namespace {
@@ -37,6 +38,36 @@ TEST(WholeRound, TheBabyNetsCatchSoundIsPickedFromItsSprite) {
     r.h.step();
     EXPECT_TRUE(r.world().find<game::obj_vangnet>()->is_kind("spr_debaby2"));
     EXPECT_EQ(r.g().oppakgeluid, "snd_etenbaby");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WholeRound, FromTheHomeScreenTheNetWaitsForTheHomeItemsToFallAway) {
+    tools::GameRunner r;
+    r.start_and_skip_intro();
+    r.game.save().store({{"logversie", r.g().versie}});  // the update log was seen
+    r.world().goto_room("rm_home");
+    r.h.step();
+    r.h.tap(540, 1130);  // start
+    ASSERT_TRUE(r.run_until_room("rm_game", 10));
+    auto* net = r.world().find<game::obj_vangnet>();
+    ASSERT_NE(net, nullptr);
+    int steps = 0;
+    while (!net->start && steps < 1000) {
+        const double y = net->y;
+        r.h.step();
+        ++steps;
+        if (r.world().exists("Parent_mainmenu")) {
+            EXPECT_EQ(net->y, y) << steps;  // hangs while they fall
+        }
+    }
+    EXPECT_GT(steps, 73);
+    EXPECT_EQ(net->y, 1400);
+    EXPECT_FALSE(r.world().exists("Parent_mainmenu"));
+    r.h.step();
+    EXPECT_FALSE(r.h.sound->is_playing("snd_earthquake"));  // the start's rumble ends with the landing
 }
 
 }  // namespace
