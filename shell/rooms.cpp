@@ -74,7 +74,8 @@ void add_rooms(eng::Rooms& rooms) {
     round.instances = {{"obj_background", 0, 0, "Background"},
                        {"obj_screenshake", 0, 0, "Instances"},
                        {"obj_flits", 0, 0, "Instances"},
-                       {"obj_transition_start", 0, 0, "Instances"}};
+                       {"obj_transition_start", 0, 0, "Instances"},
+                       {"obj_score", 0, 0, "Score"}};
     round.creation_code = round_reset;
     rooms.add(round);
 

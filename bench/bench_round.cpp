@@ -1,0 +1,62 @@
+// One engine step of a real round: a headless game world in the game room with the net landed,
+// dragged to and fro, and 40 falling snacks of every kind kept alive (those that near the net go
+// back to the top, spawns beyond 40 are taken away), drawn into the recording canvas.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "platform/headless/harness.hpp"
+#include "round/good_snack_table.hpp"
+#include "round/net.hpp"
+#include "round/spoiled_snack_table.hpp"
+#include "shell/game.hpp"
+
+namespace {
+
+constexpr int kSnacks = 40;
+
+void put_snacks(eng::World& w) {
+    const auto& good = game::good_snack_kinds();
+    const auto& spoiled = game::spoiled_snack_kinds();
+    for (int i = 0; i < kSnacks; ++i) {
+        const char* type = i % 10 == 9  ? "obj_snoepje"
+                           : i % 3 == 2 ? spoiled[std::size_t(i) % spoiled.size()].name
+                                        : good[std::size_t(i) % good.size()].name;
+        w.create(type, 100 + (i * 97) % 880, -100 - i * 35, "Broodjes");
+    }
+}
+
+void keep_snacks_alive(eng::World& w, const game::obj_vangnet& net) {
+    int alive = 0;
+    for (eng::Instance* s : w.all_of("Parent_broodjes")) {
+        if (++alive > kSnacks) {
+            s->destroy();
+            continue;
+        }
+        if (s->y > net.y - 200) s->y -= 1700;
+    }
+}
+
+void BM_RoundStep(benchmark::State& state) {
+    headless::Harness h(game::registry(), game::rooms(), game::sprites());
+    game::Game g(h.world(), game::GameSettings::defaults());
+    eng::World& w = h.world();
+    w.start("rm_game");
+    auto* net = w.create_as<game::obj_vangnet>(game::obj_vangnet::kName, 540, -400, "Speler");
+    while (!net->start) h.step();
+    h.press(540, net->y);
+    h.step();
+    put_snacks(w);
+    long steps = 0;
+    for (auto _ : state) {
+        h.move(540 + 400 * std::sin(steps++ * 0.02), net->y);
+        h.step();
+        keep_snacks_alive(w, *net);
+    }
+    state.counters["snacks"] = w.count("Parent_broodjes");
+}
+BENCHMARK(BM_RoundStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,77 @@
+#include "round/net_kinds.hpp"
+
+#include "round/net.hpp"
+#include "round/oven.hpp"
+
+namespace game {
+
+namespace {
+
+void prepare_plastictas(obj_vangnet& n) {
+    n.g().aantalrecycles += 1;
+}
+
+void prepare_debaby(obj_vangnet& n) {
+    n.eten = n.boer = n.boerleven = false;
+    n.boerteller = n.random().irandom_range(40, 50);
+}
+
+void prepare_oven(obj_vangnet& n) {
+    n.world().create(obj_oven::kName, n.x, n.y, n.layer);
+}
+
+void prepare_zip(obj_vangnet& n) {
+    n.geluidfix = false;
+}
+
+void prepare_kartonnendoos(obj_vangnet& n) {
+    n.teller50 = 0;
+    n.timervooranimatie = 15;
+    n.timervooranimatieact = false;
+}
+
+void prepare_fortnighttas(obj_vangnet& n) {
+    n.geluidfix = false;
+    n.timergeweer = 120;
+    n.timergeweerpauze = false;
+}
+
+void prepare_winkelmand(obj_vangnet& n) {
+    // The disco bar, once it is in the room, takes its longer timer, drain and catch target from
+    // the basket here, and reads discolanger at the end of every disco.
+    n.discolanger = 5;
+    n.timervooranimatie = 15;
+    n.timervooranimatieact = false;
+}
+
+void prepare_pompoen(obj_vangnet& n) {
+    n.g().halloweenskin = true;
+}
+
+void prepare_kerstslee(obj_vangnet& n) {
+    n.timerkerstman = n.random().irandom_range(1800, 2700);
+}
+
+constexpr std::array<NetKind, 13> kKinds = {{
+    {"vangnet", net_sprite::vangnet, 1, nullptr},
+    {"plastictas", net_sprite::plastictas, 1, prepare_plastictas},
+    {"debaby", net_sprite::debaby, 1, prepare_debaby},
+    {"oven", net_sprite::oven, 1, prepare_oven},
+    {"koetsjietas", net_sprite::koetsjietas, 2, prepare_zip},
+    {"goudenvangnet", net_sprite::goudenvangnet, 3, nullptr},
+    {"kartonnendoos", net_sprite::kartonnendoos, 1, prepare_kartonnendoos},
+    {"fortnighttas", net_sprite::fortnighttas, 1, prepare_fortnighttas},
+    {"winkelmand", net_sprite::winkelmand, 1, prepare_winkelmand},
+    {"pompoen", net_sprite::pompoen, 1, prepare_pompoen},
+    {"kerstslee", net_sprite::kerstslee, 1, prepare_kerstslee},
+    {"vriezer", net_sprite::vriezer, 1, nullptr},
+    {"airfryer", net_sprite::airfryer, 1, nullptr},
+}};
+
+}  // namespace
+
+const std::array<NetKind, 13>& net_kinds() {
+    return kKinds;
+}
+
+}  // namespace game

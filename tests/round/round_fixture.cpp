@@ -1,0 +1,48 @@
+#include "round_fixture.hpp"
+
+#include "shell/save_file.hpp"
+
+namespace round_test {
+
+void Round::open(RoundOptions o) {
+    headless::HarnessOptions ho;
+    ho.view_height = o.view_height;
+    ho.seed = o.seed;
+    h = std::make_unique<headless::Harness>(o.registry ? *o.registry : game::registry(),
+                                            o.rooms ? *o.rooms : game::rooms(), game::sprites(), ho);
+    game = std::make_unique<game::Game>(h->world(), game::GameSettings::defaults());
+    // The save object, as the controller makes it: the game-over room books the round in it.
+    game->opslaanfile = std::make_unique<game::SaveFile>(h->save_dir(), h->log, game->settings.save_seed);
+    g().selectednet = o.net;
+    w().start("rm_game");
+    const double x = w().room_width() / 2.0 - (o.net == 3 ? 25 : 0);
+    w().create("obj_vangnet", x, -400, "Speler");
+}
+
+int Round::land() {
+    int steps = 0;
+    while (!net().start && steps < 1000) {
+        h->step();
+        ++steps;
+    }
+    return steps;
+}
+
+void Round::land_and_settle() {
+    land();
+    h->run(20);
+}
+
+game::obj_vangnet& Round::net() {
+    auto* n = w().find<game::obj_vangnet>();
+    if (!n) throw std::logic_error("no net");
+    return *n;
+}
+
+game::obj_hart& Round::heart() {
+    auto* n = w().find<game::obj_hart>();
+    if (!n) throw std::logic_error("no heart");
+    return *n;
+}
+
+}  // namespace round_test
