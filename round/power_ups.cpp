@@ -1,10 +1,12 @@
 #include "round/power_ups.hpp"
 
+#include "round/registered.hpp"
+
 namespace game {
 
 void obj_ballon::pop() {
     aangeraakt = true;
-    if (eng::Instance* hand = world().first("obj_hand")) hand->destroy();
+    if (exists_if_registered(world(), "obj_hand")) world().first("obj_hand")->destroy();
     play_effect("snd_ballonpop", 0);
     play_effect("snd_yay", -1);
     g().powerup = random().choose<std::string>({"pu_puntenverdubbel", "pu_nietbeschimmeld"});

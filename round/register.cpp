@@ -13,8 +13,6 @@
 
 namespace game {
 
-void register_round_end_standin(eng::Registry& reg);
-
 namespace {
 // The falling snacks' groups; other parts of the round act on whole groups. The disco and gold
 // snacks fill the last two.
@@ -40,7 +38,6 @@ void register_round(eng::Registry& reg) {
     register_distance_tracker(reg);
     register_score_display(reg);
     register_pop_ups(reg);
-    register_round_end_standin(reg);
 }
 
 }  // namespace game

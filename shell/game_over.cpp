@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/draw.hpp"
+#include "shell/obj_game.hpp"
 
 namespace game {
 
@@ -42,7 +43,33 @@ void obj_newhighscore::on_draw(eng::Canvas& c) {
     }
 }
 
+void GameOverButton::act() {
+    play_effect("snd_button", -1);
+    g().points = g().verkregenmunten = 0;
+    if (auto* c = world().find<obj_game>()) c->verkregenmuntenfix = 0;
+    g().highscoreverplaatser = 0;
+    g().soundafgespeeld2 = false;
+    if (restart_) {
+        // A double-coins claim must not leave the next round with its continue used.
+        g().ads = false;
+        world().goto_room("rm_game");
+    } else {
+        world().goto_room("rm_home");
+        g().spelbegonnen = false;
+    }
+}
+
+void GameOverButton::on_step() {
+    const bool act_now = press.step(released_over(), !g().wachtmetklik);
+    set_sprite(press.verslomeraan ? pressed_ : plain_);
+    if (act_now) act();
+}
+
 void register_game_over(eng::Registry& reg) {
+    reg.add("obj_knop_restart", {.sprite = "spr_knop_restart"},
+            [] { return std::make_unique<GameOverButton>("spr_knop_restart", "spr_knop_restart_muis", true); });
+    reg.add("obj_knop_mainmenu", {.sprite = "spr_knop_mainmenu"},
+            [] { return std::make_unique<GameOverButton>("spr_knop_mainmenu", "spr_knop_mainmenu_muis", false); });
     reg.add<obj_transition_start>("obj_transition_start");
     reg.add<obj_transition_end>("obj_transition_end");
     reg.add<obj_newhighscore>("obj_newhighscore");

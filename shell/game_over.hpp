@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/game.hpp"
+#include "shell/press_pattern.hpp"
 
 namespace game {
 
@@ -29,6 +30,21 @@ public:
     double timer2 = 20;
     void on_create() override;
     void on_draw(eng::Canvas& c) override;
+};
+
+// Restart and home: by the press pattern, once a touch held over from the round is released.
+class GameOverButton : public GameObject {
+public:
+    GameOverButton(const char* plain, const char* pressed, bool restart)
+        : plain_(plain), pressed_(pressed), restart_(restart) {}
+    PressPattern press;
+    void on_step() override;
+
+private:
+    void act();
+    const char* plain_;
+    const char* pressed_;
+    bool restart_;
 };
 
 void register_game_over(eng::Registry& reg);

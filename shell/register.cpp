@@ -6,6 +6,8 @@
 #include "shell/home.hpp"
 #include "shell/intro.hpp"
 #include "shell/obj_game.hpp"
+#include "shell/pause_menu.hpp"
+#include "shell/reward_offers.hpp"
 #include "shell/rooms.hpp"
 
 namespace game {
@@ -20,6 +22,8 @@ void register_shell(eng::Registry& reg) {
     register_effect_objects(reg);
     register_game_over(reg);
     register_home(reg);
+    register_pause_menu(reg);
+    register_reward_offers(reg);
 }
 }  // namespace
 

@@ -75,18 +75,28 @@ void add_rooms(eng::Rooms& rooms) {
                        {"obj_screenshake", 0, 0, "Instances"},
                        {"obj_flits", 0, 0, "Instances"},
                        {"obj_transition_start", 0, 0, "Instances"},
-                       {"obj_score", 0, 0, "Score"}};
+                       {"obj_score", 0, 0, "Score"},
+                       {"obj_knop_settings", 985, 95, "Menu"},
+                       {"obj_menu_game", 0, 0, "Menu"}};
     round.creation_code = round_reset;
     rooms.add(round);
 
     eng::RoomDef over = room("rm_highscore", kSky);
-    over.instances = {{"obj_background", 0, 0, "Background"}, {"obj_transition_end", 0, 0, "Instances"}};
+    over.instances = {{"obj_background", 0, 0, "Background"},
+                      {"obj_transition_end", 0, 0, "Instances"},
+                      {"obj_knop_restart", 540, 1300, "Instances"},
+                      {"obj_knop_mainmenu", 540, 1530, "Instances"},
+                      {"obj_adbutton2munten", 540, 1760, "Instances"}};
     over.creation_code = book_the_round;
     rooms.add(over);
 
     rooms.add(home_room());
 
-    for (const char* name : {"rm_help1", "rm_stats", "rm_shop",
+    eng::RoomDef help = room("rm_help1", kSky);
+    help.creation_code = [](eng::World& w) { w.goto_room("rm_home"); };  // passes on until it has pages
+    rooms.add(help);
+
+    for (const char* name : {"rm_stats", "rm_shop",
                              "rm_shop_munt", "rm_shop_broodjes", "rm_shop_netten", "rm_shop_achtergronden",
                              "rm_shop_geluidjes", "rm_shop_upgrades"})
         rooms.add(room(name, kSky));

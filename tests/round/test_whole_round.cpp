@@ -1,5 +1,6 @@
 // A whole round with the controller, as the game plays it: nobody touches the net, so the
-// snacks are missed, the first miss spends the heart and a later one ends the round.
+// snacks are missed, the first miss spends the heart and a later one ends the round; the
+// continue is declined.
 #include <gtest/gtest.h>
 
 #include "round/heart.hpp"
@@ -17,13 +18,19 @@ TEST(WholeRound, LeftAloneItEndsOnTheGameOverScreen) {
     auto* net = r.world().find<game::obj_vangnet>();
     ASSERT_NE(net, nullptr);
     EXPECT_EQ(r.g().oppakgeluid, "snd_oppakken");
-    bool spent = false;
+    bool spent = false, declined = false;
     int steps = 0;
     while (!r.world().in_room("rm_highscore") && steps < 5000) {
+        if (eng::Instance* no = r.world().first("obj_closead"); no && !declined) {
+            const eng::Box b = no->bbox();
+            r.h.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+            declined = true;
+        }
         r.h.step();
         ++steps;
         if (auto* heart = r.world().find<game::obj_hart>(); heart && heart->hartverloren) spent = true;
     }
+    EXPECT_TRUE(declined);
     EXPECT_TRUE(r.world().in_room("rm_highscore"));
     EXPECT_TRUE(spent);
     EXPECT_GT(steps, 73 + 55);  // not before the first snack could have fallen through
