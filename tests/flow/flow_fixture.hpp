@@ -1,0 +1,65 @@
+// A headless game taken into a round, with the little actions the flow tests repeat.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "round/heart.hpp"
+#include "round/net.hpp"
+#include "shell/save_file.hpp"
+#include "tools/game_runner.hpp"
+
+namespace flow {
+
+struct Flow {
+    tools::GameRunner r;
+
+    explicit Flow(tools::RunnerOptions o = {}) : r(o) {}
+
+    eng::World& w() { return r.world(); }
+    game::Globals& g() { return r.g(); }
+    game::obj_vangnet* net() { return w().find<game::obj_vangnet>(); }
+    game::obj_hart* heart() { return w().find<game::obj_hart>(); }
+
+    // From the start-up through the home screen's start button into a round whose net has
+    // landed (the home items have fallen away).
+    void into_landed_round() {
+        r.start_and_skip_intro();
+        ASSERT_TRUE(r.run_until_room("rm_home", 10));
+        r.h.step();
+        if (g().showlog) press("obj_kruisjelog");  // the first visit opens the update log
+        tap("obj_knop_start");
+        ASSERT_TRUE(r.run_until_room("rm_game", 10));
+        for (int i = 0; i < 400 && !(net() && net()->start); ++i) r.h.step();
+        ASSERT_TRUE(net() && net()->start);
+    }
+
+    // A good snack past its loss line: missed in the next step.
+    void miss_a_snack() {
+        w().create("obj_kwamboletbroodje", 540, w().view_height() + 150, "Broodjes");
+        r.h.step();
+    }
+
+    eng::Box box_of(const char* type) {
+        eng::Instance* i = w().first(type);
+        EXPECT_NE(i, nullptr) << type;
+        return i ? i->bbox() : eng::Box{};
+    }
+    void tap(const char* type) {
+        const eng::Box b = box_of(type);
+        r.h.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    }
+    // Taps and steps until the button has acted (three steps for the press pattern).
+    void press(const char* type, int steps = 3) {
+        tap(type);
+        r.h.run(steps);
+    }
+
+    game::SaveFile stored() {
+        static headless::RecordingLog log;
+        game::SaveFile s(r.h.save_dir(), log);
+        EXPECT_TRUE(s.load("0"));
+        return s;
+    }
+};
+
+}  // namespace flow
