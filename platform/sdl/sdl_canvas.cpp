@@ -1,0 +1,173 @@
+#include "platform/sdl/sdl_canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace sdlplat {
+
+namespace {
+
+Uint8 alpha_byte(double alpha) { return Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
+
+SDL_Color sdl_colour(eng::Colour c, Uint8 a) { return SDL_Color{eng::red_of(c), eng::green_of(c), eng::blue_of(c), a}; }
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(Window& window, const std::map<std::string, FontSpec>& fonts)
+    : window_(window), renderer_(window.renderer()), sprites_(renderer_), texts_(renderer_, fonts) {
+    for (int i = 0; i < int(particles_.size()); ++i)
+        particles_[std::size_t(i)] = make_particle_texture(renderer_, eng::ParticleShape(i));
+}
+
+void SdlCanvas::begin_frame(int, int) {
+    window_.begin_view();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    offset_x_ = offset_y_ = 0;
+}
+
+void SdlCanvas::begin_pass(eng::Pass pass, double camera_x, double camera_y) {
+    offset_x_ = pass == eng::Pass::room ? camera_x : 0;
+    offset_y_ = pass == eng::Pass::room ? camera_y : 0;
+}
+
+void SdlCanvas::end_frame() {}
+
+void SdlCanvas::blit(SDL_Texture* texture, const SDL_Rect& source, bool opaque, double x, double y, double w,
+                     double h, double angle, double px, double py, eng::Colour c, double alpha) {
+    const Uint8 a = alpha_byte(alpha);
+    if (!texture || a == 0 || w == 0 || h == 0) return;
+    int flip = SDL_FLIP_NONE;
+    if (w < 0) x += w, w = -w, flip |= SDL_FLIP_HORIZONTAL;
+    if (h < 0) y += h, h = -h, flip |= SDL_FLIP_VERTICAL;
+    const SDL_FRect dst{float(x - offset_x_), float(y - offset_y_), float(w), float(h)};
+    SDL_SetTextureColorMod(texture, eng::red_of(c), eng::green_of(c), eng::blue_of(c));
+    SDL_SetTextureAlphaMod(texture, a);
+    // Opaque art at full alpha is copied, not blended: the software renderer's biggest saving.
+    if (opaque) SDL_SetTextureBlendMode(texture, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (angle == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, &source, &dst);
+        return;
+    }
+    // SDL turns clockwise; the engine's positive angle turns left.
+    const SDL_FPoint centre{float(px - x), float(py - y)};
+    SDL_RenderCopyExF(renderer_, texture, &source, &dst, -angle, &centre, SDL_RendererFlip(flip));
+}
+
+void SdlCanvas::sprite(const eng::Sprite& s, int frame, double x, double y, double xscale, double yscale,
+                       double angle, eng::Colour blend, double alpha) {
+    const FrameArt art = sprites_.frame(s, frame);
+    // The frame's corner lands where the origin, scaled (and mirrored), puts it.
+    blit(art.texture, art.source, art.opaque, x - s.origin_x * xscale, y - s.origin_y * yscale, s.width * xscale,
+         s.height * yscale, angle, x, y, blend, alpha);
+}
+
+void SdlCanvas::sprite_stretched(const eng::Sprite& s, int frame, double x, double y, double w, double h,
+                                 eng::Colour blend, double alpha) {
+    const FrameArt art = sprites_.frame(s, frame);
+    blit(art.texture, art.source, art.opaque, x, y, w, h, 0, x, y, blend, alpha);
+}
+
+void SdlCanvas::sprite_part(const eng::Sprite& s, int frame, double left, double top, double w, double h,
+                            double x, double y, double xscale, double yscale, eng::Colour blend, double alpha) {
+    const FrameArt art = sprites_.frame(s, frame);
+    // Only what lies inside the frame is drawn, where it would have been.
+    const double l = std::max(0.0, left), t = std::max(0.0, top);
+    const double r = std::min(double(s.width), left + w), b = std::min(double(s.height), top + h);
+    if (r <= l || b <= t) return;
+    const SDL_Rect src{art.source.x + int(l), art.source.y + int(t), int(std::ceil(r - l)), int(std::ceil(b - t))};
+    blit(art.texture, src, art.opaque, x + (l - left) * xscale, y + (t - top) * yscale, (r - l) * xscale,
+         (b - t) * yscale, 0, x, y, blend, alpha);
+}
+
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, eng::Colour c, double alpha) {
+    const Uint8 a = alpha_byte(alpha);
+    if (a == 0) return;
+    const SDL_FRect r{float(std::min(x1, x2) - offset_x_), float(std::min(y1, y2) - offset_y_),
+                      float(std::fabs(x2 - x1)), float(std::fabs(y2 - y1))};
+    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, eng::red_of(c), eng::green_of(c), eng::blue_of(c), a);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlCanvas::flush_geometry(int vertices, int indices, double alpha) {
+    SDL_SetRenderDrawBlendMode(renderer_, alpha_byte(alpha) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), vertices, indices_.data(), indices);
+}
+
+void SdlCanvas::rect_gradient(double x1, double y1, double x2, double y2, eng::Colour tl, eng::Colour tr,
+                              eng::Colour br, eng::Colour bl, double alpha) {
+    const Uint8 a = alpha_byte(alpha);
+    if (a == 0) return;
+    const float l = float(x1 - offset_x_), t = float(y1 - offset_y_), r = float(x2 - offset_x_),
+                b = float(y2 - offset_y_);
+    vertices_[0] = SDL_Vertex{{l, t}, sdl_colour(tl, a), {0, 0}};
+    vertices_[1] = SDL_Vertex{{r, t}, sdl_colour(tr, a), {0, 0}};
+    vertices_[2] = SDL_Vertex{{r, b}, sdl_colour(br, a), {0, 0}};
+    vertices_[3] = SDL_Vertex{{l, b}, sdl_colour(bl, a), {0, 0}};
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    std::copy(std::begin(quad), std::end(quad), indices_.begin());
+    flush_geometry(4, 6, alpha);
+}
+
+void SdlCanvas::rounded_rect(double x1, double y1, double x2, double y2, double radius, eng::Colour c,
+                             double alpha) {
+    const Uint8 a = alpha_byte(alpha);
+    if (a == 0) return;
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    radius = std::clamp(radius, 0.0, std::min(x2 - x1, y2 - y1) / 2);
+    // A fan around the centre: four quarter circles joined by the straight sides.
+    constexpr int per_corner = 12;
+    const SDL_Color col = sdl_colour(c, a);
+    const double cx[4] = {x2 - radius, x1 + radius, x1 + radius, x2 - radius};
+    const double cy[4] = {y1 + radius, y1 + radius, y2 - radius, y2 - radius};
+    vertices_[0] = SDL_Vertex{{float((x1 + x2) / 2 - offset_x_), float((y1 + y2) / 2 - offset_y_)}, col, {0, 0}};
+    int n = 1;
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= per_corner; ++i) {
+            const double ang = (corner * 90.0 + 90.0 * i / per_corner) * std::numbers::pi / 180;
+            vertices_[std::size_t(n++)] =
+                SDL_Vertex{{float(cx[corner] + radius * std::cos(ang) - offset_x_),
+                            float(cy[corner] - radius * std::sin(ang) - offset_y_)},
+                           col,
+                           {0, 0}};
+        }
+    const int rim = n - 1;
+    int k = 0;
+    for (int i = 0; i < rim; ++i) {
+        indices_[std::size_t(k++)] = 0;
+        indices_[std::size_t(k++)] = 1 + i;
+        indices_[std::size_t(k++)] = 1 + (i + 1) % rim;
+    }
+    flush_geometry(n, k, alpha);
+}
+
+void SdlCanvas::text(double x, double y, const std::string& text, double xscale, double yscale) {
+    const eng::DrawState& st = state();
+    const TextArt art = texts_.get(st.font, st.halign, text);
+    if (!art.texture) return;
+    const double w = art.width * xscale, h = art.height * yscale;
+    const double ax = st.halign == eng::HAlign::left ? 0 : st.halign == eng::HAlign::center ? 0.5 : 1;
+    const double ay = st.valign == eng::VAlign::top ? 0 : st.valign == eng::VAlign::middle ? 0.5 : 1;
+    blit(art.texture, SDL_Rect{0, 0, art.width, art.height}, false, x - ax * w, y - ay * h, w, h, 0, x, y,
+         st.colour, st.alpha);
+}
+
+void SdlCanvas::particle(eng::ParticleShape shape, double x, double y, double size, double angle, eng::Colour c,
+                         double alpha) {
+    if (size <= 0) return;
+    SDL_Texture* t = particles_[std::size_t(shape)].get();
+    const SDL_Rect all{0, 0, kParticleTextureSize, kParticleTextureSize};
+    blit(t, all, false, x - size / 2, y - size / 2, size, size, angle, x, y, c, alpha);
+}
+
+SDL_Point SdlCanvas::text_size(const std::string& font, const std::string& text) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(texts_.font(font), text.c_str(), &w, &h);
+    return SDL_Point{w, h};
+}
+
+}  // namespace sdlplat
