@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/canvas.hpp"
 #include "platform/sdl/particle_art.hpp"
 #include "platform/sdl/sprite_art.hpp"
 #include "platform/sdl/text_cache.hpp"
+#include "platform/sdl/transform_cache.hpp"
 #include "platform/sdl/window.hpp"
 
 namespace sdlplat {
@@ -46,23 +48,62 @@ public:
     // Width and height of a text in a font, unscaled.
     SDL_Point text_size(const std::string& font, const std::string& text);
 
+    // Texts drawn in a row wait so they can be merged, and the frame's clear waits for the
+    // first draw; anything else drawn, a new pass or the frame's end settles them. Call this
+    // before reading the view after drawing outside a frame.
+    void flush();
+
     // All sprites' art now rather than on first use.
     void preload(const eng::SpriteBank& bank) { sprites_.preload(bank); }
     SpriteArt& sprite_art() { return sprites_; }
     TextCache& texts() { return texts_; }
+    const CompositeCache& composites() const { return composites_; }
+    const TransformCache& transforms() const { return transforms_; }
     Window& window() { return window_; }
 
 private:
     // A rectangle of a texture onto (x, y) with a signed size (negative mirrors), turned by
     // `angle` degrees counter-clockwise around the view point (px, py).
+    // Which copies the software renderer may keep of a texture: none (it may go away), its
+    // scaled and turned shapes (tinted when drawn), or those with the tint baked in.
+    enum class Keep { nothing, shape, shape_and_tint };
     void blit(SDL_Texture* texture, const SDL_Rect& source, bool opaque, double x, double y, double w, double h,
-              double angle, double px, double py, eng::Colour c, double alpha);
+              double angle, double px, double py, eng::Colour c, double alpha, Keep keep);
+    void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, bool opaque, eng::Colour c,
+              Uint8 alpha);
     void flush_geometry(int vertices, int indices, double alpha);
+    // The frame's clear waits for the first draw, which makes it needless when it covers the
+    // whole view with opaque colour (the room's background always does).
+    void clear_unless_covered(const SDL_FRect* opaque_cover);
+    void draw_text(const TextArt& art, double x, double y, eng::Colour c, double alpha);
+    void draw_run();
+    void flush_text();
+
+    // Consecutive draws of one text in one font, alignment and scale.
+    struct TextRun {
+        std::string font, text;
+        eng::HAlign halign = eng::HAlign::left;
+        eng::VAlign valign = eng::VAlign::top;
+        double xscale = 1, yscale = 1;
+        struct Copy {
+            double x, y;
+            eng::Colour colour;
+            double alpha;
+        };
+        std::vector<Copy> copies;
+    };
 
     Window& window_;
     SDL_Renderer* renderer_;
     SpriteArt sprites_;
     TextCache texts_;
+    CompositeCache composites_;
+    TransformCache transforms_;
+    bool software_;
+    bool clear_pending_ = false;
+    TextRun run_;
+    std::vector<TextCopy> run_copies_;
+    std::string composite_key_;
     std::array<TexturePtr, 6> particles_;
     double offset_x_ = 0, offset_y_ = 0;  // subtracted from every position: the camera in the room pass
     std::array<SDL_Vertex, 64> vertices_{};

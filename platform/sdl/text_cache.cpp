@@ -1,5 +1,7 @@
 #include "platform/sdl/text_cache.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -124,6 +126,111 @@ TextArt TextCache::get(const std::string& font_name, eng::HAlign align, const st
         lru_.pop_back();
     }
     return art_of(lru_.front());
+}
+
+namespace {
+
+// The text's alpha map resampled (bilinear) to w x h.
+std::vector<float> scaled_alpha(const TextArt& art, int w, int h) {
+    std::vector<float> out(std::size_t(w) * std::size_t(h));
+    const std::vector<std::uint8_t>& a = *art.alpha;
+    auto at = [&](int x, int y) {
+        x = std::clamp(x, 0, art.width - 1), y = std::clamp(y, 0, art.height - 1);
+        return a[std::size_t(y) * std::size_t(art.width) + std::size_t(x)] / 255.0f;
+    };
+    const bool same = w == art.width && h == art.height;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float v;
+            if (same) {
+                v = at(x, y);
+            } else {
+                const float sx = (x + 0.5f) * art.width / w - 0.5f, sy = (y + 0.5f) * art.height / h - 0.5f;
+                const int ix = int(std::floor(sx)), iy = int(std::floor(sy));
+                const float fx = sx - ix, fy = sy - iy;
+                v = (at(ix, iy) * (1 - fx) + at(ix + 1, iy) * fx) * (1 - fy) +
+                    (at(ix, iy + 1) * (1 - fx) + at(ix + 1, iy + 1) * fx) * fy;
+            }
+            out[std::size_t(y) * std::size_t(w) + std::size_t(x)] = v;
+        }
+    return out;
+}
+
+}  // namespace
+
+SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x, int& y) {
+    int min_dx = 0, min_dy = 0, max_dx = 0, max_dy = 0;
+    for (const TextCopy& c : copies) {
+        min_dx = std::min(min_dx, c.dx), max_dx = std::max(max_dx, c.dx);
+        min_dy = std::min(min_dy, c.dy), max_dy = std::max(max_dy, c.dy);
+    }
+    const int W = w + max_dx - min_dx, H = h + max_dy - min_dy;
+    const std::vector<float> alpha = scaled_alpha(art, w, h);
+    // Premultiplied colour and coverage, each copy laid over the ones before it.
+    std::vector<float> acc(std::size_t(W) * std::size_t(H) * 4, 0.0f);
+    for (const TextCopy& c : copies) {
+        const float r = eng::red_of(c.colour) / 255.0f, g = eng::green_of(c.colour) / 255.0f,
+                    b = eng::blue_of(c.colour) / 255.0f, k = c.alpha / 255.0f;
+        for (int ty = 0; ty < h; ++ty) {
+            float* row = &acc[(std::size_t(ty + c.dy - min_dy) * std::size_t(W) + std::size_t(c.dx - min_dx)) * 4];
+            const float* src = &alpha[std::size_t(ty) * std::size_t(w)];
+            for (int tx = 0; tx < w; ++tx) {
+                const float a = src[tx] * k;
+                if (a <= 0) continue;
+                float* p = row + tx * 4;
+                p[0] = r * a + p[0] * (1 - a);
+                p[1] = g * a + p[1] * (1 - a);
+                p[2] = b * a + p[2] * (1 - a);
+                p[3] = a + p[3] * (1 - a);
+            }
+        }
+    }
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return s;
+    for (int py = 0; py < H; ++py) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + py * s->pitch);
+        for (int px = 0; px < W; ++px) {
+            const float* p = &acc[(std::size_t(py) * std::size_t(W) + std::size_t(px)) * 4];
+            const float a = p[3];
+            if (a <= 0) {
+                row[px] = 0;
+                continue;
+            }
+            auto byte = [](float v) { return Uint32(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+            row[px] = byte(a) << 24 | byte(p[0] / a) << 16 | byte(p[1] / a) << 8 | byte(p[2] / a);
+        }
+    }
+    x = min_dx;
+    y = min_dy;
+    return s;
+}
+
+Composite CompositeCache::get(const std::string& key, const TextArt& art, int w, int h,
+                              const std::vector<TextCopy>& copies) {
+    if (!lru_.empty() && lru_.front().key == key) return lru_.front().c;
+    auto it = index_.find(key);
+    if (it != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return lru_.front().c;
+    }
+    Entry e;
+    e.key = key;
+    SurfacePtr s = composite_text(art, w, h, copies, e.c.x, e.c.y);
+    if (s) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (e.texture) {
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+        e.c.texture = e.texture.get();
+        e.c.w = s->w;
+        e.c.h = s->h;
+    }
+    ++made_;
+    lru_.push_front(std::move(e));
+    index_.emplace(key, lru_.begin());
+    while (lru_.size() > capacity_) {
+        index_.erase(lru_.back().key);
+        lru_.pop_back();
+    }
+    return lru_.front().c;
 }
 
 }  // namespace sdlplat

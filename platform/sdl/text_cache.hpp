@@ -1,6 +1,7 @@
 // Fonts from the font map (assets/fonts.json) and the texts drawn with them. Every text is
 // rendered once, white, and kept (least recently used go first when the cache is full); colour
-// and alpha are applied when it is drawn, so a shadow of 36 faint copies costs 36 blits.
+// and alpha are applied when it is drawn. A text drawn several times in a row (a shadow of 36
+// faint copies, then the text itself) is merged into one picture, made once and kept too.
 #pragma once
 
 #include <SDL.h>
@@ -70,6 +71,45 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::string key_;  // reused: no allocation per lookup once it has grown
     std::uint64_t renders_ = 0;
+};
+
+// One of several copies of a text drawn in a row: its offset from the first, colour, alpha.
+struct TextCopy {
+    int dx = 0, dy = 0;
+    eng::Colour colour = eng::c_white;
+    std::uint8_t alpha = 255;
+};
+
+// The copies laid over each other, as blending them one by one onto the view would: the
+// picture is drawn once, untinted, with its corner at the first copy's corner plus (x, y).
+struct Composite {
+    SDL_Texture* texture = nullptr;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The merged picture of `copies` of a text whose alpha map is `art`, each drawn at w x h.
+SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x, int& y);
+
+class CompositeCache {
+public:
+    explicit CompositeCache(SDL_Renderer* renderer, std::size_t capacity = 64)
+        : renderer_(renderer), capacity_(std::max<std::size_t>(1, capacity)) {}
+
+    // `key` names the text, its size and its copies exactly.
+    Composite get(const std::string& key, const TextArt& art, int w, int h, const std::vector<TextCopy>& copies);
+    std::uint64_t made() const { return made_; }
+
+private:
+    struct Entry {
+        std::string key;
+        TexturePtr texture;
+        Composite c;
+    };
+    SDL_Renderer* renderer_;
+    std::size_t capacity_;
+    std::list<Entry> lru_;
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::uint64_t made_ = 0;
 };
 
 }  // namespace sdlplat

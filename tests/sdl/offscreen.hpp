@@ -80,6 +80,7 @@ public:
 
     // The whole view, read back once; pixel() then looks up in it.
     void read() {
+        canvas.flush();
         pixels_.assign(std::size_t(1080) * std::size_t(window.view_height()), 0);
         SDL_SetRenderTarget(window.renderer(), window.target());
         SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), 1080 * 4);

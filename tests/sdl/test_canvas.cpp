@@ -128,6 +128,7 @@ TEST_F(CanvasTest, ShadowCopiesReuseOneRenderedText) {
     view.canvas.set_alpha(1);
     view.canvas.set_colour(eng::c_yellow);
     view.canvas.text(100, 100, "Kwamboletbroodje", 1, 1);
+    view.canvas.flush();
     EXPECT_EQ(view.canvas.texts().renders(), before + 1);
 }
 
