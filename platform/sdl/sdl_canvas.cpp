@@ -160,15 +160,30 @@ void SdlCanvas::rect_gradient(double x1, double y1, double x2, double y2, eng::C
     flush_text();
     const Uint8 a = alpha_byte(alpha);
     if (a == 0) return;
-    const float l = float(x1 - offset_x_), t = float(y1 - offset_y_), r = float(x2 - offset_x_),
-                b = float(y2 - offset_y_);
-    vertices_[0] = SDL_Vertex{{l, t}, sdl_colour(tl, a), {0, 0}};
-    vertices_[1] = SDL_Vertex{{r, t}, sdl_colour(tr, a), {0, 0}};
-    vertices_[2] = SDL_Vertex{{r, b}, sdl_colour(br, a), {0, 0}};
-    vertices_[3] = SDL_Vertex{{l, b}, sdl_colour(bl, a), {0, 0}};
-    const int quad[6] = {0, 1, 2, 0, 2, 3};
-    std::copy(std::begin(quad), std::end(quad), indices_.begin());
-    flush_geometry(4, 6, alpha);
+    // Two triangles would show their diagonal; a grid of colours mixed from the four corners
+    // follows the blend across the whole rectangle.
+    constexpr int n = 4;
+    auto mix = [](eng::Colour p, eng::Colour q, double t) {
+        auto m = [t](int u, int v) { return int(std::lround(u + (v - u) * t)); };
+        return eng::make_colour(m(eng::red_of(p), eng::red_of(q)), m(eng::green_of(p), eng::green_of(q)),
+                                m(eng::blue_of(p), eng::blue_of(q)));
+    };
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const double u = double(i) / n, v = double(j) / n;
+            const eng::Colour c = mix(mix(tl, tr, u), mix(bl, br, u), v);
+            vertices_[std::size_t(j * (n + 1) + i)] =
+                SDL_Vertex{{float(x1 + (x2 - x1) * u - offset_x_), float(y1 + (y2 - y1) * v - offset_y_)},
+                           sdl_colour(c, a),
+                           {0, 0}};
+        }
+    int k = 0;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const int q = j * (n + 1) + i;
+            for (int corner : {q, q + 1, q + n + 2, q, q + n + 2, q + n + 1}) indices_[std::size_t(k++)] = corner;
+        }
+    flush_geometry((n + 1) * (n + 1), k, alpha);
 }
 
 void SdlCanvas::rounded_rect(double x1, double y1, double x2, double y2, double radius, eng::Colour c,

@@ -36,14 +36,19 @@ TEST_F(CanvasTest, SpriteLandsWithItsOriginAtThePosition) {
         {"turned right", 1, 1, -90, 0, {{500, 610}, {500, 637}}, {{500, 590}, {520, 600}}},
         {"seen through the camera", 1, 1, 0, 100, {{401, 600}, {438, 600}}, {{460, 600}, {501, 600}}},
     };
-    for (const Case& c : cases) {
-        view.canvas.begin_frame(1080, 1920);
-        view.canvas.begin_pass(eng::Pass::room, c.camera_x, 0);
-        view.canvas.sprite(bar, 0, 500, 600, c.xscale, c.yscale, c.angle, eng::c_white, 1);
-        view.read();
-        for (SDL_Point p : c.lit) EXPECT_TRUE(view.lit(p.x, p.y)) << c.what << " at " << p.x << "," << p.y;
-        for (SDL_Point p : c.dark) EXPECT_FALSE(view.lit(p.x, p.y)) << c.what << " at " << p.x << "," << p.y;
-    }
+    for (const Case& c : cases)
+        // Drawn again and again: later frames use the software renderer's kept copies.
+        for (int frame = 0; frame < 3; ++frame) {
+            view.canvas.begin_frame(1080, 1920);
+            view.canvas.begin_pass(eng::Pass::room, c.camera_x, 0);
+            view.canvas.sprite(bar, 0, 500, 600, c.xscale, c.yscale, c.angle, eng::c_white, 1);
+            view.read();
+            for (SDL_Point p : c.lit)
+                EXPECT_TRUE(view.lit(p.x, p.y)) << c.what << " at " << p.x << "," << p.y << " frame " << frame;
+            for (SDL_Point p : c.dark)
+                EXPECT_FALSE(view.lit(p.x, p.y)) << c.what << " at " << p.x << "," << p.y << " frame " << frame;
+        }
+    EXPECT_GT(view.canvas.transforms().made(), 0u);
 }
 
 TEST_F(CanvasTest, FramesSideBySideAndPartsOfAFrame) {
@@ -130,6 +135,46 @@ TEST_F(CanvasTest, ShadowCopiesReuseOneRenderedText) {
     view.canvas.text(100, 100, "Kwamboletbroodje", 1, 1);
     view.canvas.flush();
     EXPECT_EQ(view.canvas.texts().renders(), before + 1);
+}
+
+TEST_F(CanvasTest, AMergedShadowLooksLikeItsCopiesDrawnOneByOne) {
+    auto draw = [&](bool one_by_one, double scale) {
+        view.canvas.begin_frame(1080, 1920);
+        view.canvas.rect(0, 0, 1080, 1920, eng::make_colour(90, 160, 220), 1);
+        view.canvas.set_font("fnt_fortnight");
+        view.canvas.set_halign(eng::HAlign::center);
+        view.canvas.set_colour(eng::c_black);
+        view.canvas.set_alpha(1.0 / 36);
+        for (int ix = 0; ix < 6; ++ix)
+            for (int iy = 0; iy < 6; ++iy) {
+                view.canvas.text(540 - 3 + ix, 300 + 2 + iy, "Kaasbroodje 7.50", scale, scale);
+                if (one_by_one) view.canvas.rect(0, 0, 1, 1, 0, 0);  // anything else drawn ends the run
+            }
+        view.canvas.set_colour(eng::c_white);
+        view.canvas.set_alpha(1);
+        view.canvas.text(540, 300, "Kaasbroodje 7.50", scale, scale);
+        view.read();
+        std::vector<Rgb> out;
+        for (int y = 280; y < 460; ++y)
+            for (int x = 100; x < 980; ++x) out.push_back(view.pixel(x, y));
+        return out;
+    };
+    for (double scale : {1.0, 1.5}) {
+        const std::uint64_t before = view.canvas.composites().made();
+        const std::vector<Rgb> separate = draw(true, scale), merged = draw(false, scale);
+        EXPECT_EQ(view.canvas.composites().made(), before + 1);
+        double total = 0;
+        int inked = 0;
+        for (std::size_t i = 0; i < merged.size(); ++i) {
+            total += std::abs(merged[i].r - separate[i].r) + std::abs(merged[i].g - separate[i].g) +
+                     std::abs(merged[i].b - separate[i].b);
+            inked += merged[i].r < 80 ? 1 : 0;
+        }
+        EXPECT_GT(inked, 100) << "the shadow darkens the background, scale " << scale;
+        // Copies drawn one by one round their alpha to 7/255 and scale on their own; edges may
+        // land a pixel apart, the picture is the same.
+        EXPECT_LT(total / double(merged.size() * 3), 2.0) << "scale " << scale;
+    }
 }
 
 TEST(TextCache, KeepsOnlyTheMostRecentTexts) {
