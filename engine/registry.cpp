@@ -27,7 +27,7 @@ ObjectType& Registry::add(const std::string& name, const TypeOptions& options,
 }
 
 const ObjectType* Registry::find(std::string_view name) const {
-    auto it = by_name_.find(std::string(name));
+    auto it = by_name_.find(name);
     return it == by_name_.end() ? nullptr : it->second;
 }
 

@@ -39,6 +39,10 @@ struct TypeOptions {
 
 class Registry {
 public:
+    Registry() = default;
+    Registry(const Registry&) = delete;  // types point at each other
+    Registry& operator=(const Registry&) = delete;
+
     // A name registered twice fails at start-up (std::logic_error).
     ObjectType& add_group(const std::string& name, const std::string& parent = "");
     ObjectType& add(const std::string& name, const TypeOptions& options,
@@ -54,8 +58,13 @@ public:
 
 private:
     ObjectType& insert(const std::string& name, const std::string& parent);
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     std::deque<ObjectType> types_;  // stable addresses
-    std::unordered_map<std::string, ObjectType*> by_name_;
+    // Looked up by string_view without building a string: queries run every step.
+    std::unordered_map<std::string, ObjectType*, NameHash, std::equal_to<>> by_name_;
 };
 
 }  // namespace eng

@@ -55,8 +55,23 @@ SpriteBank SpriteBank::load(const std::filesystem::path& manifest) {
         throw std::runtime_error("sprite manifest: " + manifest.string() + ": " + e.what());
     }
     SpriteBank bank;
-    for (const auto& j : doc.at("sprites")) bank.add(parse_sprite(j, manifest.parent_path()));
+    bank.load_into(doc, manifest);
     return bank;
+}
+
+void SpriteBank::load_into(const nlohmann::json& doc, const std::filesystem::path& manifest) {
+    // A manifest may list further manifests (one per batch of art), relative to itself.
+    for (const auto& inc : doc.value("include", nlohmann::json::array())) {
+        const auto path = manifest.parent_path() / inc.get<std::string>();
+        std::ifstream in(path);
+        if (!in) throw std::runtime_error("sprite manifest: cannot open " + path.string());
+        try {
+            load_into(nlohmann::json::parse(in), path);
+        } catch (const nlohmann::json::parse_error& e) {
+            throw std::runtime_error("sprite manifest: " + path.string() + ": " + e.what());
+        }
+    }
+    for (const auto& j : doc.value("sprites", nlohmann::json::array())) add(parse_sprite(j, manifest.parent_path()));
 }
 
 void SpriteBank::add(Sprite sprite) {

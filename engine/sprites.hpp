@@ -9,6 +9,8 @@
 #include <deque>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/types.hpp"
 
 namespace eng {
@@ -31,9 +33,10 @@ struct Sprite {
 
 class SpriteBank {
 public:
-    // Reads a manifest: {"sprites": [{"name", "art", "width", "height", "frames", "origin",
-    // "fps", "bbox"}, ...]}. Art paths are taken relative to the manifest's folder. Throws
-    // std::runtime_error naming the sprite on any malformed or duplicate entry.
+    // Reads a manifest: {"include": ["more.json", ...], "sprites": [{"name", "art", "width",
+    // "height", "frames", "origin", "fps", "bbox"}, ...]}. Art paths are taken relative to the
+    // manifest's folder. Throws std::runtime_error naming the sprite on any malformed or
+    // duplicate entry.
     static SpriteBank load(const std::filesystem::path& manifest);
 
     void add(Sprite sprite);
@@ -42,6 +45,7 @@ public:
     const std::deque<Sprite>& all() const { return sprites_; }
 
 private:
+    void load_into(const nlohmann::json& doc, const std::filesystem::path& manifest);
     std::deque<Sprite> sprites_;  // stable addresses: instances keep pointers
     std::unordered_map<std::string, std::size_t> index_;
 };

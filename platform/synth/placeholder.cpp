@@ -1,4 +1,0 @@
-// Replaced by the synthesizer.
-namespace synth {
-int placeholder() { return 0; }
-}  // namespace synth

@@ -1,0 +1,28 @@
+// Drawing helpers shared by the screens: text with a soft shadow, and the game's font numbers.
+#pragma once
+
+#include <string>
+
+#include "engine/canvas.hpp"
+
+namespace game {
+
+// The fonts by the numbers the game passes around.
+const std::string& font_by_number(int number);
+
+// A text with a soft shadow made of blur x blur faint copies (each at alpha strength / blur²),
+// then the text itself at full alpha in its colour. Leaves the font it set, alpha 1 and the
+// text colour as the draw state; draws in the current alignment.
+void draw_text_shadow(eng::Canvas& c, double x, double y, const std::string& text, int font, eng::Colour colour,
+                      eng::Colour shadow, double offset_x, double offset_y, double blur, double strength,
+                      double xscale, double yscale);
+// Numbers are written whole without decimals, others with two.
+void draw_text_shadow(eng::Canvas& c, double x, double y, double number, int font, eng::Colour colour,
+                      eng::Colour shadow, double offset_x, double offset_y, double blur, double strength,
+                      double xscale, double yscale);
+
+// The shadow nearly every caller uses: black, offset (0, 5), blur 6, strength 1.
+void draw_text_standard(eng::Canvas& c, double x, double y, const std::string& text, int font,
+                        eng::Colour colour = eng::c_white, double scale = 1);
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "shell/game.hpp"
+
+#include <stdexcept>
+
+#include "shell/achievements.hpp"
+#include "shell/save_file.hpp"
+
+namespace game {
+
+Game::Game(eng::World& w, GameSettings s) : world(w), settings(std::move(s)) { world.set_context(this); }
+
+Game::~Game() { world.set_context(nullptr); }
+
+SaveFile& Game::save() {
+    if (!opslaanfile) throw std::logic_error("the save object is used before the controller made it");
+    return *opslaanfile;
+}
+
+void Game::unlock(const char* achievement) {
+    world.services().games->unlock(settings.achievement_id(achievement));
+}
+
+void Game::increment(const char* achievement, double by) {
+    world.services().games->increment(settings.achievement_id(achievement), int(by));
+}
+
+void Game::submit_highscore(double score) {
+    world.services().games->submit_score(settings.leaderboard_id, score, kScoreTag);
+}
+
+void Game::vibrate(int milliseconds, int strength) { world.services().vibration->vibrate(milliseconds, strength); }
+
+void Game::log(const std::string& line) { world.services().log->debug(line); }
+
+eng::Instance* create_if_registered(eng::World& world, std::string_view type, double x, double y,
+                                    std::string_view layer, const eng::World::Init& init) {
+    if (!world.registry().find(type)) return nullptr;
+    return world.create(type, x, y, layer, init);
+}
+
+std::filesystem::path default_asset_dir() { return KW_ASSET_DIR; }
+
+const eng::SpriteBank& sprites(const std::filesystem::path& asset_dir) {
+    static const eng::SpriteBank bank = eng::SpriteBank::load(asset_dir / "sprites.json");
+    return bank;
+}
+
+void GameObject::play_effect(const std::string& s, int priority, double gain, double pitch) const {
+    if (g().geluid) audio().play(s, priority, false, gain, pitch);
+}
+
+bool GameObject::pointer_over() const { return contains_point(input().x(), input().y()); }
+
+bool GameObject::released_over() const { return input().released() && pointer_over(); }
+
+bool GameObject::pressed_over() const { return input().pressed() && pointer_over(); }
+
+}  // namespace game

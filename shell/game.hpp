@@ -1,0 +1,69 @@
+// The game's state on top of the engine: the shared globals, the save object, the settings and
+// the games service, reached by every object through its world.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/world.hpp"
+#include "shell/globals.hpp"
+#include "shell/settings.hpp"
+
+namespace game {
+
+class SaveFile;
+
+class Game : public eng::Context {
+public:
+    Game(eng::World& world, GameSettings settings);
+    ~Game() override;
+
+    eng::World& world;
+    Globals g;
+    GameSettings settings;
+    // The one save object of the run (the global opslaanfile); made by the controller's creation.
+    std::unique_ptr<SaveFile> opslaanfile;
+    SaveFile& save();
+
+    // The games service, by the game's constant names.
+    void unlock(const char* achievement);
+    void increment(const char* achievement, double by);
+    void submit_highscore(double score);
+    void vibrate(int milliseconds, int strength);
+    void log(const std::string& line);
+};
+
+// Creates an instance of a type that another part of the game may not have registered yet;
+// returns nothing when the type is unknown.
+eng::Instance* create_if_registered(eng::World& world, std::string_view type, double x, double y,
+                                    std::string_view layer, const eng::World::Init& init = {});
+
+// Everything the game registers, its rooms and its sprites.
+const eng::Registry& registry();
+const eng::Rooms& rooms();
+std::filesystem::path default_asset_dir();
+const eng::SpriteBank& sprites(const std::filesystem::path& asset_dir = default_asset_dir());
+
+// The base of the game's objects: short access to the shared state and services.
+class GameObject : public eng::Instance {
+public:
+    Game& game() const { return world().context<Game>(); }
+    Globals& g() const { return game().g; }
+    SaveFile& save() const { return game().save(); }
+    eng::Sound& audio() const { return world().sound(); }
+    eng::Random& random() const { return world().random(); }
+    const eng::Input& input() const { return world().input(); }
+    int view_w() const { return world().view_width(); }
+    int view_h() const { return world().view_height(); }
+
+    // An effect sound: plays only while the sound setting is on.
+    void play_effect(const std::string& sound, int priority, double gain = 1, double pitch = 1) const;
+    // The pointer lies over this instance's mask (the pointer keeps its last place after a release).
+    bool pointer_over() const;
+    // A touch was released over this instance in this step.
+    bool released_over() const;
+    bool pressed_over() const;
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+// The game's object types and rooms, built once.
+#include "engine/instance.hpp"
+#include "shell/effects_objects.hpp"
+#include "shell/game.hpp"
+#include "shell/game_over.hpp"
+#include "shell/intro.hpp"
+#include "shell/obj_game.hpp"
+#include "shell/rooms.hpp"
+
+namespace game {
+
+void register_round(eng::Registry& reg);
+
+namespace {
+void register_shell(eng::Registry& reg) {
+    // The controller draws the home and game-over texts at depth -1.
+    reg.add<obj_game>(obj_game::kName, {.persistent = true});
+    register_intro(reg);
+    register_effect_objects(reg);
+    register_game_over(reg);
+}
+}  // namespace
+
+const eng::Registry& registry() {
+    static eng::Registry reg;
+    static const bool built = [] {
+        register_shell(reg);
+        register_round(reg);
+        return true;
+    }();
+    (void)built;
+    return reg;
+}
+
+const eng::Rooms& rooms() {
+    static const eng::Rooms all = [] {
+        eng::Rooms r;
+        add_rooms(r);
+        return r;
+    }();
+    return all;
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "shell/rooms.hpp"
+
+#include "engine/world.hpp"
+#include "shell/bookkeeping.hpp"
+#include "shell/round_setup.hpp"
+
+namespace game {
+
+const std::vector<eng::LayerDef>& standard_layers() {
+    static const std::vector<eng::LayerDef> layers = {
+        {"Background", 1000}, {"Wolken", 900},   {"Luchtballon2", 880}, {"Luchtballon", 860},
+        {"Vogels2", 840},     {"Vogels", 820},   {"Score", 700},        {"Ballon", 500},
+        {"Broodjes", 400},    {"Speler", 300},   {"boer", 250},         {"Waarschuwing", 200},
+        {"muntenoppak", 150}, {"Hand", 100},     {"Instances", 50},     {"Instances_1", 40},
+        {"Instances_2", 30},  {"KoopKnop", 25},  {"Ok", 20},            {"Menu", 10},
+        {"Logkruisje", 5},
+    };
+    return layers;
+}
+
+namespace {
+
+eng::RoomDef room(const char* name, eng::Colour background) {
+    eng::RoomDef r;
+    r.name = name;
+    r.layers = standard_layers();
+    r.background = background;
+    return r;
+}
+
+constexpr eng::Colour kNight = eng::make_colour(24, 36, 70);
+constexpr eng::Colour kSky = eng::make_colour(126, 200, 240);
+
+}  // namespace
+
+void add_rooms(eng::Rooms& rooms) {
+    // Start-up: the intro object comes before the controller, so the gate is zeroed first.
+    eng::RoomDef first = room("rm_beginvoorbegin", kNight);
+    first.instances = {{"obj_starter", 540, 800, "Instances"}, {"obj_game", 0, 0, "Instances"}};
+    first.creation_code = [](eng::World& w) {
+        w.create("obj_games_signin", 0, 0, "Instances");
+        w.create("obj_games_player", 0, 0, "Instances");
+    };
+    rooms.add(first);
+
+    eng::RoomDef intro = room("rm_begin", kNight);
+    intro.creation_code = [](eng::World& w) { w.random().reseed(); };
+    rooms.add(intro);
+
+    eng::RoomDef round = room("rm_game", kSky);
+    round.instances = {{"obj_background", 0, 0, "Background"},
+                       {"obj_screenshake", 0, 0, "Instances"},
+                       {"obj_flits", 0, 0, "Instances"},
+                       {"obj_transition_start", 0, 0, "Instances"}};
+    round.creation_code = round_reset;
+    rooms.add(round);
+
+    eng::RoomDef over = room("rm_highscore", kSky);
+    over.instances = {{"obj_background", 0, 0, "Background"}, {"obj_transition_end", 0, 0, "Instances"}};
+    over.creation_code = book_the_round;
+    rooms.add(over);
+
+    for (const char* name : {"rm_help1", "rm_home", "rm_stats", "rm_shop",
+                             "rm_shop_munt", "rm_shop_broodjes", "rm_shop_netten", "rm_shop_achtergronden",
+                             "rm_shop_geluidjes", "rm_shop_upgrades"})
+        rooms.add(room(name, kSky));
+}
+
+}  // namespace game

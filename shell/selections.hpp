@@ -1,0 +1,22 @@
+// Indices and levels read from the save file are used only through these: a value out of its
+// range, or not whole, acts as the default; the stored value itself is left as it is.
+#pragma once
+
+#include <cmath>
+
+#include "shell/globals.hpp"
+
+namespace game {
+
+inline int checked_index(double v, int last) {
+    return (std::isfinite(v) && v == std::floor(v) && v >= 0 && v <= last) ? int(v) : 0;
+}
+
+inline int net_index(const Globals& g) { return checked_index(g.selectednet, 12); }
+inline int background_index(const Globals& g) { return checked_index(g.selectedachtergrond, 5); }
+// The heart's refill setting (seconds-ish level 8 .. 5.5); anything unusable acts as 8.
+inline double heart_level(const Globals& g) {
+    return (std::isfinite(g.hartjetimer) && g.hartjetimer > 0) ? g.hartjetimer : 8;
+}
+
+}  // namespace game
