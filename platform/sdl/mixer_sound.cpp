@@ -86,6 +86,21 @@ const PcmBuffer& MixerSound::pcm(const std::string& sound) {
     return *it->second;
 }
 
+void MixerSound::provide(const std::string& sound, PcmBuffer pcm) {
+    auto it = pcm_.find(sound);
+    if (it == pcm_.end()) throw std::out_of_range("unknown sound " + sound);
+    it->second = std::make_unique<PcmBuffer>(std::move(pcm));
+    for (auto c = chunks_.begin(); c != chunks_.end();) {
+        // Copies of an old buffer go, unless a voice is playing them.
+        const bool playing = std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.sound == sound; });
+        if (c->first.first == sound && !playing)
+            c = chunks_.erase(c);
+        else
+            ++c;
+    }
+    chunk(sound, 1);
+}
+
 Mix_Chunk* MixerSound::chunk(const std::string& sound, double pitch) {
     const int hundredths = std::max(1, int(std::lround(pitch * 100)));
     auto key = std::make_pair(sound, hundredths);

@@ -59,6 +59,10 @@ public:
     void stop_all() override;
     std::vector<std::string> paused_sounds() const override;
 
+    // A sound's buffer made elsewhere (all sounds rendered at once on every core, say).
+    void provide(const std::string& sound, PcmBuffer pcm);
+    void add_startup_seconds(double s) { startup_seconds_ += s; }
+
     const std::string& driver() const { return driver_; }
     double startup_seconds() const { return startup_seconds_; }
     int live_voices() const;
@@ -92,15 +96,5 @@ private:
     int device_channels_ = 2;
     double startup_seconds_ = 0;
 };
-
-// A mixer over anything with names() and render(name) giving {rate, samples} (the sound book
-// of the synthesizer). The book must outlive the mixer when buffers are rendered lazily.
-template <class Book>
-MixerSound::Render render_from(const Book& book) {
-    return [&book](const std::string& name) {
-        auto pcm = book.render(name);
-        return PcmBuffer{pcm.rate, std::vector<std::int16_t>(pcm.samples.begin(), pcm.samples.end())};
-    };
-}
 
 }  // namespace sdlplat

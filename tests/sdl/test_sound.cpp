@@ -8,6 +8,7 @@
 #include <numbers>
 #include <thread>
 
+#include "platform/sdl/book_sound.hpp"
 #include "platform/sdl/mixer_sound.hpp"
 
 namespace {
@@ -118,6 +119,24 @@ TEST(Resample, PitchAndRateChangeTheLength) {
         {4, 22050, 2, {0, 0, 400, 400, 800, 800}},
     };
     for (const Case& c : cases) EXPECT_EQ(sdlplat::resample(p, c.pitch, c.rate, c.channels), c.expected) << c.pitch;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BookSound, EverySoundOfTheBookIsReadyToPlay) {
+    const synth::SoundBook book = synth::SoundBook::parse(R"({"sounds": {
+        "snd_piep": {"tempo": 120, "tracks": [{"wave": "square", "notes": "C5/8 E5/8"}]},
+        "snd_plof": {"tempo": 120, "tracks": [{"wave": "sine", "drop": [12, 0.01], "notes": "C3/4"}]}}})");
+    sdlplat::MixerOptions o;
+    o.driver = "no-such-driver";
+    auto sound = sdlplat::make_book_sound(book, o);
+    EXPECT_GT(sound->startup_seconds(), 0);
+    EXPECT_GT(sound->play("snd_piep", 1, false, 1, 1), 0);
+    EXPECT_GT(sound->play("snd_plof", 1, true, 1, 0.8), 0);
+    EXPECT_TRUE(sound->is_playing("snd_plof"));
+    EXPECT_THROW(sound->play("snd_nergens", 1, false, 1, 1), std::out_of_range);
 }
 
 }  // namespace
