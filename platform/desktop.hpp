@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/random.hpp"
 #include "engine/services.hpp"
 
 typedef struct _SDL_Haptic SDL_Haptic;
@@ -97,6 +98,12 @@ public:
 private:
     std::deque<std::string> queue_;
     int age_ = 0;
+};
+
+// Seeds from the clock and the system's entropy: every run plays differently.
+class TimeSeeds : public eng::SeedSource {
+public:
+    std::uint64_t next_seed() override;
 };
 
 // The desktop has no store to ask for a review: a log line stands in for the prompt.

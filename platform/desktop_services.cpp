@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <ctime>
 #include <iostream>
+#include <random>
 
 #include "platform/desktop.hpp"
 
@@ -96,6 +98,12 @@ void Links::open(const std::string& url) {
         return;
     }
     if (!opener_(url)) log_.debug("could not open " + url + ": " + SDL_GetError());
+}
+
+std::uint64_t TimeSeeds::next_seed() {
+    std::random_device rd;
+    const auto now = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    return (std::uint64_t(rd()) << 32 ^ rd()) ^ now * 0x9E3779B97F4A7C15ull;
 }
 
 void Notices::show(const std::string& text) {
