@@ -3,6 +3,8 @@
 #include <atomic>
 #include <random>
 
+#include "platform/synth/synth.hpp"
+
 namespace headless {
 
 using Kind = eng::InputEvent::Kind;
@@ -18,10 +20,15 @@ std::filesystem::path fresh_temp_folder() {
 }
 }  // namespace
 
+double recipe_sound_length(const std::string& sound) {
+    static const synth::SoundBook book = synth::SoundBook::load(std::filesystem::path(KW_ASSET_DIR) / "sounds.json");
+    return book.length_seconds(sound);
+}
+
 Harness::Harness(const eng::Registry& registry, const eng::Rooms& rooms, const eng::SpriteBank& sprites,
                  HarnessOptions options)
     : seeds(options.seed) {
-    auto length = options.sound_length ? options.sound_length : [](const std::string&) { return 0.5; };
+    auto length = options.sound_length ? options.sound_length : recipe_sound_length;
     sound = std::make_unique<RecordingSound>(length);
     if (options.save_dir.empty()) {
         save_dir_ = fresh_temp_folder();

@@ -20,8 +20,12 @@ struct HarnessOptions {
     std::uint64_t seed = 1;
     bool strict = true;             // creating on a missing layer throws
     std::filesystem::path save_dir;  // empty: a fresh temporary folder, removed afterwards
-    std::function<double(const std::string&)> sound_length;  // empty: 0.5 s for every sound
+    // A sound's length in seconds; empty: from the game's sound recipes (unknown sounds throw).
+    std::function<double(const std::string&)> sound_length;
 };
+
+// The lengths of the sounds in the game's recipes (assets/sounds.json), loaded once.
+double recipe_sound_length(const std::string& sound);
 
 class Harness {
 public:

@@ -1,0 +1,28 @@
+// The values the save file holds, in the order they are declared: key, kind and default.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+enum class SaveKind { number, boolean };
+
+struct SaveKey {
+    const char* key;
+    SaveKind kind;
+    double number_default;  // used when kind is number
+    bool bool_default;      // used when kind is boolean
+};
+
+constexpr std::size_t kSaveKeyCount = 88;
+
+// Every key of the save file, in declaration order.
+const std::array<SaveKey, kSaveKeyCount>& save_schema();
+
+// Position of a key in save_schema(), or nothing when the schema lacks it.
+std::optional<std::size_t> save_key_index(std::string_view key);
+
+}  // namespace game
