@@ -146,6 +146,23 @@ void BM_Part(benchmark::State& state) {
 BENCHMARK(BM_Part)->ArgName("part")->Arg(Scene::background)->Arg(Scene::sprites)->Arg(Scene::shadows)
     ->Unit(benchmark::kMillisecond);
 
+// A shadowed text that changes every frame (a counter running up): rendered and merged anew.
+void BM_ChangingShadowedText(benchmark::State& state) {
+    Scene scene;
+    int n = 0;
+    sdlplat::SdlCanvas& c = *scene.canvas;
+    for (auto _ : state) {
+        c.begin_frame(1080, 1920);
+        c.begin_pass(eng::Pass::screen, 0, 0);
+        c.set_font("fnt_fortnight");
+        c.set_halign(eng::HAlign::center);
+        scene.shadowed_text(540, 400, "Score " + std::to_string(100000 + n++));
+        c.end_frame();
+        SDL_RenderFlush(scene.window->renderer());
+    }
+}
+BENCHMARK(BM_ChangingShadowedText)->Unit(benchmark::kMillisecond);
+
 // The same frame shown: the view copied, letterboxed, to the (offscreen) window.
 void BM_FramePresented(benchmark::State& state) {
     Scene scene;

@@ -247,7 +247,8 @@ void SdlCanvas::draw_run() {
     const TextArt art = texts_.get(run_.font, run_.halign, run_.text);
     if (!art.texture) return;
     const int w = int(std::lround(art.width * run_.xscale)), h = int(std::lround(art.height * run_.yscale));
-    if (run_.copies.size() == 1 || w <= 0 || h <= 0) {
+    // A graphics card draws copies for nothing; merging pays off where the CPU blends them.
+    if (run_.copies.size() == 1 || w <= 0 || h <= 0 || !software_) {
         for (const TextRun::Copy& c : run_.copies) draw_text(art, c.x, c.y, c.colour, c.alpha);
         return;
     }

@@ -138,22 +138,28 @@ std::vector<float> scaled_alpha(const TextArt& art, int w, int h) {
         x = std::clamp(x, 0, art.width - 1), y = std::clamp(y, 0, art.height - 1);
         return a[std::size_t(y) * std::size_t(art.width) + std::size_t(x)] / 255.0f;
     };
-    const bool same = w == art.width && h == art.height;
+    if (w == art.width && h == art.height) {
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = a[i] * (1.0f / 255);
+        return out;
+    }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            float v;
-            if (same) {
-                v = at(x, y);
-            } else {
-                const float sx = (x + 0.5f) * art.width / w - 0.5f, sy = (y + 0.5f) * art.height / h - 0.5f;
-                const int ix = int(std::floor(sx)), iy = int(std::floor(sy));
-                const float fx = sx - ix, fy = sy - iy;
-                v = (at(ix, iy) * (1 - fx) + at(ix + 1, iy) * fx) * (1 - fy) +
-                    (at(ix, iy + 1) * (1 - fx) + at(ix + 1, iy + 1) * fx) * fy;
-            }
-            out[std::size_t(y) * std::size_t(w) + std::size_t(x)] = v;
+            const float sx = (x + 0.5f) * art.width / w - 0.5f, sy = (y + 0.5f) * art.height / h - 0.5f;
+            const int ix = int(std::floor(sx)), iy = int(std::floor(sy));
+            const float fx = sx - ix, fy = sy - iy;
+            out[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
+                (at(ix, iy) * (1 - fx) + at(ix + 1, iy) * fx) * (1 - fy) +
+                (at(ix, iy + 1) * (1 - fx) + at(ix + 1, iy + 1) * fx) * fy;
         }
     return out;
+}
+
+// The hot loop of a shadow: in blocks of eight, which the compiler turns into vector code.
+void multiply_row(float* __restrict row, const float* __restrict by, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int j = 0; j < 8; ++j) row[i + j] *= by[i + j];
+    for (; i < n; ++i) row[i] *= by[i];
 }
 
 }  // namespace
@@ -166,24 +172,36 @@ SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<Te
     }
     const int W = w + max_dx - min_dx, H = h + max_dy - min_dy;
     const std::vector<float> alpha = scaled_alpha(art, w, h);
-    // Premultiplied colour and coverage, each copy laid over the ones before it.
+    // Premultiplied colour and coverage. Copies of one colour and alpha in a row (the shadow)
+    // are laid at once: what shows through all of them is the product of what each lets through.
     std::vector<float> acc(std::size_t(W) * std::size_t(H) * 4, 0.0f);
-    for (const TextCopy& c : copies) {
-        const float r = eng::red_of(c.colour) / 255.0f, g = eng::green_of(c.colour) / 255.0f,
-                    b = eng::blue_of(c.colour) / 255.0f, k = c.alpha / 255.0f;
-        for (int ty = 0; ty < h; ++ty) {
-            float* row = &acc[(std::size_t(ty + c.dy - min_dy) * std::size_t(W) + std::size_t(c.dx - min_dx)) * 4];
-            const float* src = &alpha[std::size_t(ty) * std::size_t(w)];
-            for (int tx = 0; tx < w; ++tx) {
-                const float a = src[tx] * k;
-                if (a <= 0) continue;
-                float* p = row + tx * 4;
-                p[0] = r * a + p[0] * (1 - a);
-                p[1] = g * a + p[1] * (1 - a);
-                p[2] = b * a + p[2] * (1 - a);
-                p[3] = a + p[3] * (1 - a);
-            }
+    std::vector<float> through(std::size_t(W) * std::size_t(H)), lets_through(alpha.size());
+    for (std::size_t first = 0; first < copies.size();) {
+        std::size_t last = first;
+        while (last + 1 < copies.size() && copies[last + 1].colour == copies[first].colour &&
+               copies[last + 1].alpha == copies[first].alpha)
+            ++last;
+        std::fill(through.begin(), through.end(), 1.0f);
+        const float k = copies[first].alpha / 255.0f;
+        for (std::size_t i = 0; i < alpha.size(); ++i) lets_through[i] = 1 - alpha[i] * k;
+        for (std::size_t i = first; i <= last; ++i) {
+            const TextCopy& c = copies[i];
+            for (int ty = 0; ty < h; ++ty)
+                multiply_row(&through[std::size_t(ty + c.dy - min_dy) * std::size_t(W) + std::size_t(c.dx - min_dx)],
+                             &lets_through[std::size_t(ty) * std::size_t(w)], w);
         }
+        const eng::Colour col = copies[first].colour;
+        const float r = eng::red_of(col) / 255.0f, g = eng::green_of(col) / 255.0f, b = eng::blue_of(col) / 255.0f;
+        for (std::size_t p = 0; p < through.size(); ++p) {
+            const float a = 1 - through[p];
+            if (a <= 0) continue;
+            float* q = &acc[p * 4];
+            q[0] = r * a + q[0] * (1 - a);
+            q[1] = g * a + q[1] * (1 - a);
+            q[2] = b * a + q[2] * (1 - a);
+            q[3] = a + q[3] * (1 - a);
+        }
+        first = last + 1;
     }
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!s) return s;
@@ -196,8 +214,9 @@ SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<Te
                 row[px] = 0;
                 continue;
             }
-            auto byte = [](float v) { return Uint32(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-            row[px] = byte(a) << 24 | byte(p[0] / a) << 16 | byte(p[1] / a) << 8 | byte(p[2] / a);
+            auto byte = [](float v) { return Uint32(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+            const float inv = 1 / a;
+            row[px] = byte(a) << 24 | byte(p[0] * inv) << 16 | byte(p[1] * inv) << 8 | byte(p[2] * inv);
         }
     }
     x = min_dx;
