@@ -60,7 +60,14 @@ TEST_F(CanvasTest, FramesSideBySideAndPartsOfAFrame) {
     view.canvas.sprite(two, 2, 200, 100, 1, 1, 0, eng::c_white, 1);  // wraps to frame 0
     view.canvas.sprite_stretched(two, 0, 300, 100, 60, 30, eng::c_white, 1);
     view.canvas.sprite_part(two, 0, 10, 0, 30, 20, 400, 100, 1, 1, eng::c_white, 1);  // only 10 columns exist
+    // One file per frame.
+    eng::Sprite files = sdltest::make_sprite("files", temp.path() / "f0.svg", 20, 20, 0, 0, 2);
+    files.art = {sdltest::write_file(temp.path() / "f0.svg", sdltest::svg_rect(20, 20, "#00ff00")),
+                 sdltest::write_file(temp.path() / "f1.svg", sdltest::svg_rect(20, 20, "#ffffff"))};
+    view.canvas.sprite(files, 1, 500, 100, 1, 1, 0, eng::c_white, 1);
+    view.canvas.text(600, 100, "", 1, 1);  // nothing to draw, and no trouble
     view.read();
+    EXPECT_EQ(view.pixel(510, 110), (Rgb{255, 255, 255}));
     EXPECT_EQ(view.pixel(110, 110), (Rgb{0, 0, 255}));
     EXPECT_EQ(view.pixel(210, 110), kRed);
     EXPECT_EQ(view.pixel(355, 125), kRed);
@@ -72,27 +79,43 @@ TEST_F(CanvasTest, FramesSideBySideAndPartsOfAFrame) {
 TEST_F(CanvasTest, ColourHasRedInTheLowByte) {
     const auto art = sdltest::write_file(temp.path() / "white.svg", sdltest::svg_rect(20, 20, "#ffffff"));
     const eng::Sprite white = sdltest::make_sprite("white", art, 20, 20);
-    view.canvas.rect(0, 0, 50, 50, 255, 1);
-    view.canvas.sprite(white, 0, 100, 0, 1, 1, 0, 255, 1);
-    view.canvas.rect_gradient(200, 0, 260, 50, 255, 255, 255, 255, 1);
-    view.canvas.rect(300, 0, 350, 50, eng::c_blue, 1);
-    view.canvas.rect(400, 0, 450, 50, eng::make_colour(255, 255, 255), 0.5);
-    view.read();
-    EXPECT_EQ(view.pixel(25, 25), kRed) << "rect";
-    EXPECT_EQ(view.pixel(110, 10), kRed) << "sprite blend";
-    const Rgb g = view.pixel(230, 25);
-    EXPECT_TRUE(g.r > 250 && g.g < 5 && g.b < 5) << "gradient " << g;
-    EXPECT_EQ(view.pixel(325, 25), (Rgb{0, 0, 255})) << "c_blue";
-    const Rgb half = view.pixel(425, 25);
-    EXPECT_NEAR(half.r, 128, 2) << "alpha 0.5 over black";
+    // Several frames: the software renderer keeps tinted copies from the second on.
+    for (int frame = 0; frame < 3; ++frame) {
+        view.canvas.begin_frame(1080, 1920);
+        view.canvas.rect(0, 0, 50, 50, 255, 1);
+        view.canvas.sprite(white, 0, 100, 0, 1, 1, 0, 255, 1);
+        view.canvas.rect_gradient(200, 0, 260, 50, 255, 255, 255, 255, 1);
+        view.canvas.rect(300, 0, 350, 50, eng::c_blue, 1);
+        view.canvas.rect(400, 0, 450, 50, eng::make_colour(255, 255, 255), 0.5);
+        view.canvas.set_font("fnt_fortnight");
+        view.canvas.set_colour(255);
+        view.canvas.text(500, 0, "I", 3, 3);
+        view.read();
+        EXPECT_EQ(view.pixel(25, 25), kRed) << "rect";
+        EXPECT_EQ(view.pixel(110, 10), kRed) << "sprite blend, frame " << frame;
+        const Rgb g = view.pixel(230, 25);
+        EXPECT_TRUE(g.r > 250 && g.g < 5 && g.b < 5) << "gradient " << g;
+        EXPECT_EQ(view.pixel(325, 25), (Rgb{0, 0, 255})) << "c_blue";
+        const Rgb half = view.pixel(425, 25);
+        EXPECT_NEAR(half.r, 128, 2) << "alpha 0.5 over black";
+        const SDL_Rect text = view.lit_box(500, 0, 1080, 400);
+        const Rgb t = view.pixel(text.x + text.w / 2, text.y + text.h / 2);
+        EXPECT_TRUE(t.r > 200 && t.g < 30 && t.b < 30) << "text " << t;
+    }
 }
 
 TEST_F(CanvasTest, OpaqueArtIsCopiedButStillFades) {
     const auto art = sdltest::write_file(temp.path() / "bg.svg", sdltest::svg_rect(50, 50, "#ffffff"));
     const eng::Sprite bg = sdltest::make_sprite("bg", art, 50, 50);
-    view.canvas.sprite(bg, 0, 0, 0, 1, 1, 0, eng::c_white, 0.5);
-    view.read();
-    EXPECT_NEAR(view.pixel(25, 25).r, 128, 2) << "an opaque texture at half alpha is blended";
+    for (int frame = 0; frame < 3; ++frame) {
+        view.canvas.begin_frame(1080, 1920);
+        view.canvas.sprite(bg, 0, 0, 0, 1, 1, 0, eng::c_white, 0.5);
+        view.canvas.sprite(bg, 0, 100, 0, 1, 1, 0, eng::c_white, 1);
+        view.read();
+        EXPECT_NEAR(view.pixel(25, 25).r, 128, 2) << "an opaque texture at half alpha is blended, frame " << frame;
+        EXPECT_EQ(view.pixel(125, 25).r, 255);
+        EXPECT_EQ(view.pixel(75, 25).r, 0) << "the frame was cleared";
+    }
 }
 
 TEST_F(CanvasTest, TextAlignmentPlacesTheBox) {
