@@ -20,16 +20,25 @@ namespace fs = std::filesystem;
 // A snack-like test picture: outlined rounded body, a highlight, a few spots.
 std::string snack_svg(int w, int h, const std::string& body, const std::string& spot) {
     const std::string W = std::to_string(w), H = std::to_string(h);
-    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + W + "' height='" + H + "'>"
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + W + "' height='" + H +
+           "'>"
            "<defs><linearGradient id='g' x1='0%' y1='0%' x2='0%' y2='100%'>"
-           "<stop offset='0%' stop-color='#fff6d0'/><stop offset='100%' stop-color='" + body + "'/>"
+           "<stop offset='0%' stop-color='#fff6d0'/><stop offset='100%' stop-color='" +
+           body +
+           "'/>"
            "</linearGradient></defs>"
-           "<rect x='6' y='10' width='" + std::to_string(w - 12) + "' height='" + std::to_string(h - 20) +
+           "<rect x='6' y='10' width='" +
+           std::to_string(w - 12) + "' height='" + std::to_string(h - 20) +
            "' rx='40' fill='url(#g)' stroke='#3a2410' stroke-width='6'/>"
-           "<ellipse cx='" + std::to_string(w / 3) + "' cy='" + std::to_string(h / 3) +
+           "<ellipse cx='" +
+           std::to_string(w / 3) + "' cy='" + std::to_string(h / 3) +
            "' rx='18' ry='9' fill='#ffffff' opacity='0.7'/>"
-           "<circle cx='" + std::to_string(w / 2) + "' cy='" + std::to_string(h * 2 / 3) + "' r='8' fill='" + spot + "'/>"
-           "<circle cx='" + std::to_string(w * 2 / 3) + "' cy='" + std::to_string(h / 2) + "' r='6' fill='" + spot + "'/>"
+           "<circle cx='" +
+           std::to_string(w / 2) + "' cy='" + std::to_string(h * 2 / 3) + "' r='8' fill='" + spot +
+           "'/>"
+           "<circle cx='" +
+           std::to_string(w * 2 / 3) + "' cy='" + std::to_string(h / 2) + "' r='6' fill='" + spot +
+           "'/>"
            "</svg>";
 }
 
@@ -66,12 +75,15 @@ struct Scene {
         std::string manifest = "{\"sprites\": [";
         for (std::size_t i = 0; i < colours.size(); ++i) {
             const std::string name = "spr_snack" + std::to_string(i);
-            std::ofstream(folder / (name + ".svg")) << snack_svg(130, 110, colours[i].first, colours[i].second);
+            std::ofstream(folder / (name + ".svg"))
+                << snack_svg(130, 110, colours[i].first, colours[i].second);
             manifest += "{\"name\": \"" + name + "\", \"art\": \"" + name +
                         ".svg\", \"width\": 130, \"height\": 110, \"origin\": [65, 55]},";
         }
         std::ofstream(folder / "spr_background.svg") << background_svg();
-        manifest += "{\"name\": \"spr_background\", \"art\": \"spr_background.svg\", \"width\": 1080, \"height\": 1920}]}";
+        manifest +=
+            "{\"name\": \"spr_background\", \"art\": \"spr_background.svg\", \"width\": 1080, \"height\": "
+            "1920}]}";
         std::ofstream(folder / "sprites.json") << manifest;
         bank = eng::SpriteBank::load(folder / "sprites.json");
 
@@ -86,7 +98,9 @@ struct Scene {
             placed.push_back({&s, 60 + u(rng) * 960, 60 + u(rng) * 1800, 0.6 + u(rng) * 0.9,
                               i % 4 == 0 ? u(rng) * 360 : 0, i % 5 == 0 ? 0.5 + u(rng) * 0.4 : 1});
         }
-        for (int i = 0; i < 20; ++i) texts.push_back(i % 2 ? "Score " + std::to_string(1000 + i * 37) : "Munten: " + std::to_string(i * 11));
+        for (int i = 0; i < 20; ++i)
+            texts.push_back(i % 2 ? "Score " + std::to_string(1000 + i * 37)
+                                  : "Munten: " + std::to_string(i * 11));
     }
     ~Scene() {
         canvas.reset();
@@ -119,7 +133,8 @@ struct Scene {
         c.set_font("fnt_fortnight");
         c.set_halign(eng::HAlign::center);
         if (parts & shadows)
-            for (std::size_t i = 0; i < texts.size(); ++i) shadowed_text(540, 40 + 90.0 * double(i), texts[i]);
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                shadowed_text(540, 40 + 90.0 * double(i), texts[i]);
         c.end_frame();
     }
 };
@@ -143,7 +158,11 @@ void BM_Part(benchmark::State& state) {
         SDL_RenderFlush(scene.window->renderer());
     }
 }
-BENCHMARK(BM_Part)->ArgName("part")->Arg(Scene::background)->Arg(Scene::sprites)->Arg(Scene::shadows)
+BENCHMARK(BM_Part)
+    ->ArgName("part")
+    ->Arg(Scene::background)
+    ->Arg(Scene::sprites)
+    ->Arg(Scene::shadows)
     ->Unit(benchmark::kMillisecond);
 
 // A shadowed text that changes every frame (a counter running up): rendered and merged anew.

@@ -84,8 +84,8 @@ private:
 // draws the current one; advance() is called once per step.
 class Notices : public eng::Messages {
 public:
-    static constexpr int kSteps = 180;      // three seconds
-    static constexpr int kFadeSteps = 15;   // fade in and out
+    static constexpr int kSteps = 180;     // three seconds
+    static constexpr int kFadeSteps = 15;  // fade in and out
     static constexpr std::size_t kMaxWaiting = 16;
 
     void show(const std::string& text) override;

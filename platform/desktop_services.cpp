@@ -107,7 +107,8 @@ std::uint64_t TimeSeeds::next_seed() {
 }
 
 void Notices::show(const std::string& text) {
-    if (queue_.size() >= kMaxWaiting) return;  // a burst of messages should not keep the screen busy for minutes
+    if (queue_.size() >= kMaxWaiting)
+        return;  // a burst of messages should not keep the screen busy for minutes
     queue_.push_back(text);
 }
 

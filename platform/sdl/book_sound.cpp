@@ -20,7 +20,8 @@ std::unique_ptr<MixerSound> make_book_sound(const synth::SoundBook& book, MixerO
         std::vector<synth::Pcm> all = book.render_all();
         for (std::size_t i = 0; i < names.size() && i < all.size(); ++i)
             sound->provide(names[i], PcmBuffer{all[i].rate, std::move(all[i].samples)});
-        sound->add_startup_seconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        sound->add_startup_seconds(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return sound;
 }

@@ -35,11 +35,14 @@ eng::Platform Desktop::platform() {
     p.canvas = &canvas;
     p.sound = sound.get();
     p.seeds = &seeds;
-    p.services = eng::Services{&save_area, &clock, &display, &vibration, nullptr, &links, &notices, &review, &log};
+    p.services =
+        eng::Services{&save_area, &clock, &display, &vibration, nullptr, &links, &notices, &review, &log};
     return p;
 }
 
-void Desktop::run(eng::World& world) { run_window(LoopParts{world, window, canvas, pump, &notices}); }
+void Desktop::run(eng::World& world) {
+    run_window(LoopParts{world, window, canvas, pump, &notices});
+}
 
 void Desktop::run_offscreen(eng::World& world, int steps, const std::filesystem::path& png,
                             const std::function<void(std::uint64_t)>& before_step) {

@@ -24,11 +24,11 @@ namespace sdlplat {
 
 struct DesktopOptions {
     int view_height = 1920;
-    eng::DisplayInfo display;         // what the game is told about the screen
-    std::filesystem::path save_dir;   // empty: the per-user folder
+    eng::DisplayInfo display;                     // what the game is told about the screen
+    std::filesystem::path save_dir;               // empty: the per-user folder
     std::filesystem::path assets = KW_ASSET_DIR;  // fonts.json and sounds.json
-    std::filesystem::path log_file;   // empty: stderr only
-    WindowOptions window;             // its view height is taken from view_height
+    std::filesystem::path log_file;               // empty: stderr only
+    WindowOptions window;                         // its view height is taken from view_height
     MixerOptions mixer;
 };
 

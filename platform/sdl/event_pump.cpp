@@ -28,8 +28,10 @@ std::optional<eng::InputEvent> EventPump::translate(const SDL_Event& e, const Le
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches come as touches; SDL's mouse copies of them would press twice.
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            return pointer(e.type == SDL_MOUSEBUTTONDOWN ? Kind::down : Kind::up, e.button.x, e.button.y, box);
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return std::nullopt;
+            return pointer(e.type == SDL_MOUSEBUTTONDOWN ? Kind::down : Kind::up, e.button.x, e.button.y,
+                           box);
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             return pointer(Kind::move, e.motion.x, e.motion.y, box);

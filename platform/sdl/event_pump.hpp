@@ -25,7 +25,8 @@ public:
     bool quit_requested() const { return quit_; }
 
 private:
-    std::optional<eng::InputEvent> pointer(eng::InputEvent::Kind kind, double x, double y, const Letterbox& box);
+    std::optional<eng::InputEvent> pointer(eng::InputEvent::Kind kind, double x, double y,
+                                           const Letterbox& box);
     std::optional<eng::InputEvent> notice(bool background);
 
     bool quit_ = false;

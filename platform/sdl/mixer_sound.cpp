@@ -62,7 +62,9 @@ void MixerSound::open_audio(const MixerOptions& options) {
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     else
         SDL_SetHint(SDL_HINT_AUDIODRIVER, previous.c_str());
-    if (!open) throw std::runtime_error(std::string("cannot open audio, not even the dummy driver: ") + Mix_GetError());
+    if (!open)
+        throw std::runtime_error(std::string("cannot open audio, not even the dummy driver: ") +
+                                 Mix_GetError());
     const char* name = SDL_GetCurrentAudioDriver();
     driver_ = name ? name : "";
     Uint16 format = 0;
@@ -92,7 +94,8 @@ void MixerSound::provide(const std::string& sound, PcmBuffer pcm) {
     it->second = std::make_unique<PcmBuffer>(std::move(pcm));
     for (auto c = chunks_.begin(); c != chunks_.end();) {
         // Copies of an old buffer go, unless a voice is playing them.
-        const bool playing = std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.sound == sound; });
+        const bool playing =
+            std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.sound == sound; });
         if (c->first.first == sound && !playing)
             c = chunks_.erase(c);
         else
@@ -119,7 +122,9 @@ Mix_Chunk* MixerSound::chunk(const std::string& sound, double pitch) {
     return b.chunk.get();
 }
 
-bool MixerSound::alive(int channel) const { return voices_[std::size_t(channel)].id != 0 && Mix_Playing(channel); }
+bool MixerSound::alive(int channel) const {
+    return voices_[std::size_t(channel)].id != 0 && Mix_Playing(channel);
+}
 
 int MixerSound::free_channel(int priority) {
     int lowest = -1;
@@ -206,7 +211,8 @@ std::vector<std::string> MixerSound::paused_sounds() const {
     std::vector<std::string> out;
     for (int ch = 0; ch < int(voices_.size()); ++ch) {
         const Voice& v = voices_[std::size_t(ch)];
-        if (alive(ch) && v.paused && std::find(out.begin(), out.end(), v.sound) == out.end()) out.push_back(v.sound);
+        if (alive(ch) && v.paused && std::find(out.begin(), out.end(), v.sound) == out.end())
+            out.push_back(v.sound);
     }
     return out;
 }

@@ -12,13 +12,16 @@ namespace {
 using eng::ParticleShape;
 
 // A hard edge, smoothed over about one texel.
-double edge(double distance_inside) { return std::clamp(distance_inside * kParticleTextureSize / 2 + 0.5, 0.0, 1.0); }
+double edge(double distance_inside) {
+    return std::clamp(distance_inside * kParticleTextureSize / 2 + 0.5, 0.0, 1.0);
+}
 
 double star(double u, double v) {
     // Five points: the radius swings between an inner and an outer one with the angle.
     const double r = std::hypot(u, v);
     const double a = std::atan2(v, u) + std::numbers::pi / 2;
-    const double sector = std::fmod(a + 4 * std::numbers::pi, 2 * std::numbers::pi / 5) / (2 * std::numbers::pi / 5);
+    const double sector =
+        std::fmod(a + 4 * std::numbers::pi, 2 * std::numbers::pi / 5) / (2 * std::numbers::pi / 5);
     const double t = std::fabs(sector - 0.5) * 2;  // 1 at a point, 0 between two
     const double limit = 0.42 + (0.98 - 0.42) * t * t;
     return edge(limit - r);
@@ -68,7 +71,8 @@ TexturePtr make_particle_texture(SDL_Renderer* renderer, ParticleShape shape) {
             const auto a = Uint32(std::lround(std::clamp(particle_coverage(shape, u, v), 0.0, 1.0) * 255));
             pixels[std::size_t(y) * n + x] = a << 24 | 0xFFFFFFu;
         }
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), n, n, 32, n * 4, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr s(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), n, n, 32, n * 4, SDL_PIXELFORMAT_ARGB8888));
     if (!s) throw sdl_error("cannot make a particle surface");
     TexturePtr t(SDL_CreateTextureFromSurface(renderer, s.get()));
     if (!t) throw sdl_error("cannot make a particle texture");

@@ -8,12 +8,20 @@ namespace sdlplat {
 
 namespace {
 
-Uint8 alpha_byte(double alpha) { return Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
+Uint8 alpha_byte(double alpha) {
+    return Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+}
 
-SDL_Color sdl_colour(eng::Colour c, Uint8 a) { return SDL_Color{eng::red_of(c), eng::green_of(c), eng::blue_of(c), a}; }
+SDL_Color sdl_colour(eng::Colour c, Uint8 a) {
+    return SDL_Color{eng::red_of(c), eng::green_of(c), eng::blue_of(c), a};
+}
 
-double anchor(eng::HAlign h) { return h == eng::HAlign::left ? 0 : h == eng::HAlign::center ? 0.5 : 1; }
-double anchor(eng::VAlign v) { return v == eng::VAlign::top ? 0 : v == eng::VAlign::middle ? 0.5 : 1; }
+double anchor(eng::HAlign h) {
+    return h == eng::HAlign::left ? 0 : h == eng::HAlign::center ? 0.5 : 1;
+}
+double anchor(eng::VAlign v) {
+    return v == eng::VAlign::top ? 0 : v == eng::VAlign::middle ? 0.5 : 1;
+}
 
 template <class T>
 void append_raw(std::string& key, const T& value) {
@@ -58,7 +66,9 @@ void SdlCanvas::begin_pass(eng::Pass pass, double camera_x, double camera_y) {
     offset_y_ = pass == eng::Pass::room ? camera_y : 0;
 }
 
-void SdlCanvas::end_frame() { flush(); }
+void SdlCanvas::end_frame() {
+    flush();
+}
 
 void SdlCanvas::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, bool opaque,
                      eng::Colour c, Uint8 a) {
@@ -85,12 +95,23 @@ void SdlCanvas::blit(SDL_Texture* texture, const SDL_Rect& source, bool opaque, 
         const int turn = ((int(std::lround(-angle)) % 360) + 360) % 360;
         const double cx = turn ? px : x, cy = turn ? py : y;
         const bool bake = keep == Keep::shape_and_tint;
-        const TransformKey key{texture, source.x, source.y, source.w, source.h, iw, ih, turn, flip,
-                               turn ? int(std::lround(x - px)) : 0, turn ? int(std::lround(y - py)) : 0,
-                               bake ? c : eng::c_white, bake ? a : 255};
+        const TransformKey key{texture,
+                               source.x,
+                               source.y,
+                               source.w,
+                               source.h,
+                               iw,
+                               ih,
+                               turn,
+                               flip,
+                               turn ? int(std::lround(x - px)) : 0,
+                               turn ? int(std::lround(y - py)) : 0,
+                               bake ? c : eng::c_white,
+                               bake ? a : 255};
         const Transformed t = transforms_.get(key, opaque, window_.target());
         if (t.texture) {
-            const SDL_FRect dst{float(cx + t.dx - offset_x_), float(cy + t.dy - offset_y_), float(t.w), float(t.h)};
+            const SDL_FRect dst{float(cx + t.dx - offset_x_), float(cy + t.dy - offset_y_), float(t.w),
+                                float(t.h)};
             copy(t.texture, nullptr, dst, t.opaque, bake ? eng::c_white : c, bake ? 255 : a);
             return;
         }
@@ -113,8 +134,8 @@ void SdlCanvas::sprite(const eng::Sprite& s, int frame, double x, double y, doub
     flush_text();
     const FrameArt art = sprites_.frame(s, frame);
     // The frame's corner lands where the origin, scaled (and mirrored), puts it.
-    blit(art.texture, art.source, art.opaque, x - s.origin_x * xscale, y - s.origin_y * yscale, s.width * xscale,
-         s.height * yscale, angle, x, y, blend, alpha, Keep::shape_and_tint);
+    blit(art.texture, art.source, art.opaque, x - s.origin_x * xscale, y - s.origin_y * yscale,
+         s.width * xscale, s.height * yscale, angle, x, y, blend, alpha, Keep::shape_and_tint);
 }
 
 void SdlCanvas::sprite_stretched(const eng::Sprite& s, int frame, double x, double y, double w, double h,
@@ -125,14 +146,16 @@ void SdlCanvas::sprite_stretched(const eng::Sprite& s, int frame, double x, doub
 }
 
 void SdlCanvas::sprite_part(const eng::Sprite& s, int frame, double left, double top, double w, double h,
-                            double x, double y, double xscale, double yscale, eng::Colour blend, double alpha) {
+                            double x, double y, double xscale, double yscale, eng::Colour blend,
+                            double alpha) {
     flush_text();
     const FrameArt art = sprites_.frame(s, frame);
     // Only what lies inside the frame is drawn, where it would have been.
     const double l = std::max(0.0, left), t = std::max(0.0, top);
     const double r = std::min(double(s.width), left + w), b = std::min(double(s.height), top + h);
     if (r <= l || b <= t) return;
-    const SDL_Rect src{art.source.x + int(l), art.source.y + int(t), int(std::ceil(r - l)), int(std::ceil(b - t))};
+    const SDL_Rect src{art.source.x + int(l), art.source.y + int(t), int(std::ceil(r - l)),
+                       int(std::ceil(b - t))};
     blit(art.texture, src, art.opaque, x + (l - left) * xscale, y + (t - top) * yscale, (r - l) * xscale,
          (b - t) * yscale, 0, x, y, blend, alpha, Keep::shape_and_tint);
 }
@@ -151,7 +174,8 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, eng::Colour c, 
 
 void SdlCanvas::flush_geometry(int vertices, int indices, double alpha) {
     clear_unless_covered(nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, alpha_byte(alpha) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               alpha_byte(alpha) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), vertices, indices_.data(), indices);
 }
 
@@ -181,7 +205,8 @@ void SdlCanvas::rect_gradient(double x1, double y1, double x2, double y2, eng::C
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
             const int q = j * (n + 1) + i;
-            for (int corner : {q, q + 1, q + n + 2, q, q + n + 2, q + n + 1}) indices_[std::size_t(k++)] = corner;
+            for (int corner : {q, q + 1, q + n + 2, q, q + n + 2, q + n + 1})
+                indices_[std::size_t(k++)] = corner;
         }
     flush_geometry((n + 1) * (n + 1), k, alpha);
 }
@@ -199,16 +224,16 @@ void SdlCanvas::rounded_rect(double x1, double y1, double x2, double y2, double 
     const SDL_Color col = sdl_colour(c, a);
     const double cx[4] = {x2 - radius, x1 + radius, x1 + radius, x2 - radius};
     const double cy[4] = {y1 + radius, y1 + radius, y2 - radius, y2 - radius};
-    vertices_[0] = SDL_Vertex{{float((x1 + x2) / 2 - offset_x_), float((y1 + y2) / 2 - offset_y_)}, col, {0, 0}};
+    vertices_[0] =
+        SDL_Vertex{{float((x1 + x2) / 2 - offset_x_), float((y1 + y2) / 2 - offset_y_)}, col, {0, 0}};
     int n = 1;
     for (int corner = 0; corner < 4; ++corner)
         for (int i = 0; i <= per_corner; ++i) {
             const double ang = (corner * 90.0 + 90.0 * i / per_corner) * std::numbers::pi / 180;
-            vertices_[std::size_t(n++)] =
-                SDL_Vertex{{float(cx[corner] + radius * std::cos(ang) - offset_x_),
-                            float(cy[corner] - radius * std::sin(ang) - offset_y_)},
-                           col,
-                           {0, 0}};
+            vertices_[std::size_t(n++)] = SDL_Vertex{{float(cx[corner] + radius * std::cos(ang) - offset_x_),
+                                                      float(cy[corner] - radius * std::sin(ang) - offset_y_)},
+                                                     col,
+                                                     {0, 0}};
         }
     const int rim = n - 1;
     int k = 0;
@@ -292,8 +317,8 @@ void SdlCanvas::flush() {
     clear_unless_covered(nullptr);
 }
 
-void SdlCanvas::particle(eng::ParticleShape shape, double x, double y, double size, double angle, eng::Colour c,
-                         double alpha) {
+void SdlCanvas::particle(eng::ParticleShape shape, double x, double y, double size, double angle,
+                         eng::Colour c, double alpha) {
     flush_text();
     if (size <= 0) return;
     SDL_Texture* t = particles_[std::size_t(shape)].get();
@@ -302,7 +327,8 @@ void SdlCanvas::particle(eng::ParticleShape shape, double x, double y, double si
     const bool turns = shape == eng::ParticleShape::star || shape == eng::ParticleShape::spark;
     // Sizes to the even pixel, so the software renderer's scaled copies are reused.
     if (software_) size = std::max(2.0, 2 * std::round(size / 2));
-    blit(t, all, false, x - size / 2, y - size / 2, size, size, turns ? angle : 0, x, y, c, alpha, Keep::shape);
+    blit(t, all, false, x - size / 2, y - size / 2, size, size, turns ? angle : 0, x, y, c, alpha,
+         Keep::shape);
 }
 
 SDL_Point SdlCanvas::text_size(const std::string& font, const std::string& text) {

@@ -30,8 +30,8 @@ public:
     void begin_pass(eng::Pass pass, double camera_x, double camera_y) override;
     void end_frame() override;
 
-    void sprite(const eng::Sprite& s, int frame, double x, double y, double xscale, double yscale, double angle,
-                eng::Colour blend, double alpha) override;
+    void sprite(const eng::Sprite& s, int frame, double x, double y, double xscale, double yscale,
+                double angle, eng::Colour blend, double alpha) override;
     void sprite_stretched(const eng::Sprite& s, int frame, double x, double y, double w, double h,
                           eng::Colour blend, double alpha) override;
     void sprite_part(const eng::Sprite& s, int frame, double left, double top, double w, double h, double x,
@@ -67,8 +67,8 @@ private:
     // Which copies the software renderer may keep of a texture: none (it may go away), its
     // scaled and turned shapes (tinted when drawn), or those with the tint baked in.
     enum class Keep { nothing, shape, shape_and_tint };
-    void blit(SDL_Texture* texture, const SDL_Rect& source, bool opaque, double x, double y, double w, double h,
-              double angle, double px, double py, eng::Colour c, double alpha, Keep keep);
+    void blit(SDL_Texture* texture, const SDL_Rect& source, bool opaque, double x, double y, double w,
+              double h, double angle, double px, double py, eng::Colour c, double alpha, Keep keep);
     void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, bool opaque, eng::Colour c,
               Uint8 alpha);
     void flush_geometry(int vertices, int indices, double alpha);

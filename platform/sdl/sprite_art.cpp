@@ -19,7 +19,8 @@ SurfacePtr rasterize_svg(const std::filesystem::path& file, int width, int heigh
 
 bool fully_opaque(const SDL_Surface& argb) {
     for (int y = 0; y < argb.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
         for (int x = 0; x < argb.w; ++x)
             if ((row[x] >> 24) != 0xFF) return false;
     }
@@ -46,8 +47,8 @@ void SpriteArt::add_sheets(Art& art, const std::filesystem::path& file, int fram
     for (int first = 0; first < frames; first += art.frames_per_sheet) {
         const int count = std::min(art.frames_per_sheet, frames - first);
         auto* pixels = static_cast<Uint8*>(strip->pixels) + first * s.width * 4;
-        SurfacePtr part(SDL_CreateRGBSurfaceWithFormatFrom(pixels, count * s.width, s.height, 32, strip->pitch,
-                                                           SDL_PIXELFORMAT_ARGB8888));
+        SurfacePtr part(SDL_CreateRGBSurfaceWithFormatFrom(pixels, count * s.width, s.height, 32,
+                                                           strip->pitch, SDL_PIXELFORMAT_ARGB8888));
         if (!part) throw sdl_error("sprite " + s.name + ": cannot cut its frames");
         Sheet sheet;
         sheet.opaque = fully_opaque(*part);
@@ -62,7 +63,8 @@ const SpriteArt::Art& SpriteArt::load(const eng::Sprite& s) {
     auto it = art_.find(s.name);
     if (it != art_.end()) return it->second;
     if (s.art.empty()) throw std::runtime_error("sprite " + s.name + ": no art file");
-    if (s.width <= 0 || s.height <= 0 || s.frames <= 0) throw std::runtime_error("sprite " + s.name + ": empty");
+    if (s.width <= 0 || s.height <= 0 || s.frames <= 0)
+        throw std::runtime_error("sprite " + s.name + ": empty");
     Art art;
     if (s.art.size() == 1) {
         add_sheets(art, s.art[0], s.frames, s);

@@ -27,7 +27,8 @@ std::map<std::string, FontSpec> load_font_map(const fs::path& file) {
     for (const auto& [name, j] : doc.at("fonts").items()) {
         const std::string font_file = j.value("file", std::string{});
         const int size = j.value("size", 0);
-        if (font_file.empty() || size <= 0) throw std::runtime_error("font map: " + name + " needs a file and a size");
+        if (font_file.empty() || size <= 0)
+            throw std::runtime_error("font map: " + name + " needs a file and a size");
         FontSpec spec{{}, size};
         for (const fs::path& folder : folders) {
             std::error_code ec;
@@ -48,7 +49,8 @@ std::map<std::string, FontSpec> load_font_map(const fs::path& file) {
     return fonts;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, const std::map<std::string, FontSpec>& fonts, std::size_t capacity)
+TextCache::TextCache(SDL_Renderer* renderer, const std::map<std::string, FontSpec>& fonts,
+                     std::size_t capacity)
     : renderer_(renderer), capacity_(std::max<std::size_t>(1, capacity)) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     for (const auto& [name, spec] : fonts) {
@@ -56,7 +58,8 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::map<std::string, FontSpe
         if (!f) {
             for (auto& [n, open] : fonts_) TTF_CloseFont(open);
             TTF_Quit();
-            throw std::runtime_error("cannot open font " + spec.file.string() + " for " + name + ": " + TTF_GetError());
+            throw std::runtime_error("cannot open font " + spec.file.string() + " for " + name + ": " +
+                                     TTF_GetError());
         }
         fonts_.emplace(name, f);
     }
@@ -97,8 +100,10 @@ TextCache::Entry TextCache::render(const std::string& font_name, eng::HAlign ali
     e.height = argb->h;
     e.alpha.resize(std::size_t(e.width) * std::size_t(e.height));
     for (int y = 0; y < e.height; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < e.width; ++x) e.alpha[std::size_t(y) * std::size_t(e.width) + std::size_t(x)] = Uint8(row[x] >> 24);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < e.width; ++x)
+            e.alpha[std::size_t(y) * std::size_t(e.width) + std::size_t(x)] = Uint8(row[x] >> 24);
     }
     e.texture.reset(SDL_CreateTextureFromSurface(renderer_, argb.get()));
     if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
@@ -111,7 +116,8 @@ TextArt TextCache::get(const std::string& font_name, eng::HAlign align, const st
     // Alignment only shapes texts of several lines.
     key_ += text.find('\n') == std::string::npos ? '-' : char('0' + int(align));
     key_ += text;
-    if (!lru_.empty() && lru_.front().key == key_) return art_of(lru_.front());  // shadows: the same text again
+    if (!lru_.empty() && lru_.front().key == key_)
+        return art_of(lru_.front());  // shadows: the same text again
     auto it = index_.find(key_);
     if (it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
@@ -164,7 +170,8 @@ void multiply_row(float* __restrict row, const float* __restrict by, int n) {
 
 }  // namespace
 
-SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x, int& y) {
+SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x,
+                          int& y) {
     int min_dx = 0, min_dy = 0, max_dx = 0, max_dy = 0;
     for (const TextCopy& c : copies) {
         min_dx = std::min(min_dx, c.dx), max_dx = std::max(max_dx, c.dx);
@@ -187,11 +194,13 @@ SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<Te
         for (std::size_t i = first; i <= last; ++i) {
             const TextCopy& c = copies[i];
             for (int ty = 0; ty < h; ++ty)
-                multiply_row(&through[std::size_t(ty + c.dy - min_dy) * std::size_t(W) + std::size_t(c.dx - min_dx)],
-                             &lets_through[std::size_t(ty) * std::size_t(w)], w);
+                multiply_row(
+                    &through[std::size_t(ty + c.dy - min_dy) * std::size_t(W) + std::size_t(c.dx - min_dx)],
+                    &lets_through[std::size_t(ty) * std::size_t(w)], w);
         }
         const eng::Colour col = copies[first].colour;
-        const float r = eng::red_of(col) / 255.0f, g = eng::green_of(col) / 255.0f, b = eng::blue_of(col) / 255.0f;
+        const float r = eng::red_of(col) / 255.0f, g = eng::green_of(col) / 255.0f,
+                    b = eng::blue_of(col) / 255.0f;
         for (std::size_t p = 0; p < through.size(); ++p) {
             const float a = 1 - through[p];
             if (a <= 0) continue;

@@ -39,7 +39,8 @@ struct TextArt {
 
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, const std::map<std::string, FontSpec>& fonts, std::size_t capacity = 256);
+    TextCache(SDL_Renderer* renderer, const std::map<std::string, FontSpec>& fonts,
+              std::size_t capacity = 256);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -88,7 +89,8 @@ struct Composite {
 };
 
 // The merged picture of `copies` of a text whose alpha map is `art`, each drawn at w x h.
-SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x, int& y);
+SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x,
+                          int& y);
 
 class CompositeCache {
 public:
@@ -96,7 +98,8 @@ public:
         : renderer_(renderer), capacity_(std::max<std::size_t>(1, capacity)) {}
 
     // `key` names the text, its size and its copies exactly.
-    Composite get(const std::string& key, const TextArt& art, int w, int h, const std::vector<TextCopy>& copies);
+    Composite get(const std::string& key, const TextArt& art, int w, int h,
+                  const std::vector<TextCopy>& copies);
     std::uint64_t made() const { return made_; }
 
 private:

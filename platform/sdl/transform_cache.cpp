@@ -40,7 +40,8 @@ Transformed TransformCache::make(const TransformKey& k, bool opaque, SDL_Texture
     SDL_BlendMode mode;
     SDL_GetTextureBlendMode(k.texture, &mode);
     SDL_SetTextureBlendMode(k.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(k.texture, Uint8(k.colour & 0xFF), Uint8(k.colour >> 8 & 0xFF), Uint8(k.colour >> 16 & 0xFF));
+    SDL_SetTextureColorMod(k.texture, Uint8(k.colour & 0xFF), Uint8(k.colour >> 8 & 0xFF),
+                           Uint8(k.colour >> 16 & 0xFF));
     SDL_SetTextureAlphaMod(k.texture, Uint8(k.alpha));
     const SDL_Rect src{k.src_x, k.src_y, k.src_w, k.src_h};
     const SDL_Rect dst{k.pivot_x - t.dx, k.pivot_y - t.dy, k.w, k.h};

@@ -20,8 +20,8 @@ namespace sdlplat {
 struct TransformKey {
     SDL_Texture* texture;
     int src_x, src_y, src_w, src_h;
-    int w, h;            // drawn size
-    int angle;           // whole degrees clockwise, 0..359
+    int w, h;   // drawn size
+    int angle;  // whole degrees clockwise, 0..359
     int flip;
     int pivot_x, pivot_y;  // the drawn rectangle's corner relative to the turning point
     std::uint32_t colour;  // baked in: 0xFFFFFF and 255 leave the copy untinted

@@ -19,7 +19,8 @@ void set_hints(bool offscreen) {
 
 RendererPtr make_renderer(SDL_Window* window, bool software) {
     if (!software) {
-        SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        SDL_Renderer* r =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (r) return RendererPtr(r);
     }
     // The software renderer draws into the window's own surface, not a GL texture: twice as fast.
@@ -31,7 +32,8 @@ RendererPtr make_renderer(SDL_Window* window, bool software) {
 
 }  // namespace
 
-Window::Window(const WindowOptions& options) : view_height_(options.view_height), offscreen_(options.offscreen) {
+Window::Window(const WindowOptions& options)
+    : view_height_(options.view_height), offscreen_(options.offscreen) {
     if (view_height_ <= 0) throw std::invalid_argument("view height must be positive");
     set_hints(offscreen_);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdl_error("cannot start SDL video");
@@ -69,7 +71,9 @@ std::string Window::renderer_name() const {
     return info.name;
 }
 
-void Window::begin_view() { SDL_SetRenderTarget(renderer_.get(), target_.get()); }
+void Window::begin_view() {
+    SDL_SetRenderTarget(renderer_.get(), target_.get());
+}
 
 void Window::present() {
     SDL_Renderer* r = renderer_.get();
@@ -97,7 +101,8 @@ void Window::save_png(const std::filesystem::path& file) const {
     SDL_Renderer* r = renderer_.get();
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     SDL_SetRenderTarget(r, target_.get());
-    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, view_width(), view_height_, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr shot(
+        SDL_CreateRGBSurfaceWithFormat(0, view_width(), view_height_, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!shot) throw sdl_error("cannot make a surface for " + file.string());
     const int read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
     SDL_SetRenderTarget(r, previous);

@@ -40,9 +40,9 @@ inline std::filesystem::path write_file(const std::filesystem::path& file, const
 
 // A w x h SVG of one filled rectangle, optionally with a second rectangle on top.
 inline std::string svg_rect(int w, int h, const std::string& fill, const std::string& extra = "") {
-    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) + "' height='" + std::to_string(h) +
-           "'><rect x='0' y='0' width='" + std::to_string(w) + "' height='" + std::to_string(h) + "' fill='" + fill +
-           "'/>" + extra + "</svg>";
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) + "' height='" +
+           std::to_string(h) + "'><rect x='0' y='0' width='" + std::to_string(w) + "' height='" +
+           std::to_string(h) + "' fill='" + fill + "'/>" + extra + "</svg>";
 }
 
 inline eng::Sprite make_sprite(const std::string& name, const std::filesystem::path& art, int w, int h,
@@ -98,7 +98,8 @@ public:
         int x1 = right, y1 = bottom, x2 = left - 1, y2 = top - 1;
         for (int y = top; y < bottom; ++y)
             for (int x = left; x < right; ++x)
-                if (lit(x, y)) x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+                if (lit(x, y))
+                    x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
         return SDL_Rect{x1, y1, x2 - x1 + 1, y2 - y1 + 1};
     }
 

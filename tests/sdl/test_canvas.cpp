@@ -29,7 +29,13 @@ TEST_F(CanvasTest, SpriteLandsWithItsOriginAtThePosition) {
         std::vector<SDL_Point> lit, dark;
     };
     const std::vector<Case> cases = {
-        {"plain", 1, 1, 0, 0, {{501, 600}, {538, 596}, {538, 604}}, {{498, 600}, {541, 600}, {520, 594}, {520, 606}}},
+        {"plain",
+         1,
+         1,
+         0,
+         0,
+         {{501, 600}, {538, 596}, {538, 604}},
+         {{498, 600}, {541, 600}, {520, 594}, {520, 606}}},
         {"mirrored", -1, 1, 0, 0, {{498, 600}, {462, 600}}, {{502, 600}, {458, 600}}},
         {"doubled", 2, 2, 0, 0, {{578, 600}, {540, 591}}, {{582, 600}, {540, 588}}},
         {"turned left (positive angle)", 1, 1, 90, 0, {{500, 590}, {500, 563}}, {{520, 600}, {500, 610}}},
@@ -44,9 +50,11 @@ TEST_F(CanvasTest, SpriteLandsWithItsOriginAtThePosition) {
             view.canvas.sprite(bar, 0, 500, 600, c.xscale, c.yscale, c.angle, eng::c_white, 1);
             view.read();
             for (SDL_Point p : c.lit)
-                EXPECT_TRUE(view.lit(p.x, p.y)) << c.what << " at " << p.x << "," << p.y << " frame " << frame;
+                EXPECT_TRUE(view.lit(p.x, p.y))
+                    << c.what << " at " << p.x << "," << p.y << " frame " << frame;
             for (SDL_Point p : c.dark)
-                EXPECT_FALSE(view.lit(p.x, p.y)) << c.what << " at " << p.x << "," << p.y << " frame " << frame;
+                EXPECT_FALSE(view.lit(p.x, p.y))
+                    << c.what << " at " << p.x << "," << p.y << " frame " << frame;
         }
     EXPECT_GT(view.canvas.transforms().made(), 0u);
 }
@@ -54,7 +62,8 @@ TEST_F(CanvasTest, SpriteLandsWithItsOriginAtThePosition) {
 TEST_F(CanvasTest, FramesSideBySideAndPartsOfAFrame) {
     // Two 20 x 20 frames in one file: red, then blue.
     const auto art = sdltest::write_file(
-        temp.path() / "two.svg", sdltest::svg_rect(40, 20, "#ff0000", "<rect x='20' y='0' width='20' height='20' fill='#0000ff'/>"));
+        temp.path() / "two.svg",
+        sdltest::svg_rect(40, 20, "#ff0000", "<rect x='20' y='0' width='20' height='20' fill='#0000ff'/>"));
     const eng::Sprite two = sdltest::make_sprite("two", art, 20, 20, 0, 0, 2);
     view.canvas.sprite(two, 1, 100, 100, 1, 1, 0, eng::c_white, 1);
     view.canvas.sprite(two, 2, 200, 100, 1, 1, 0, eng::c_white, 1);  // wraps to frame 0
@@ -112,7 +121,8 @@ TEST_F(CanvasTest, OpaqueArtIsCopiedButStillFades) {
         view.canvas.sprite(bg, 0, 0, 0, 1, 1, 0, eng::c_white, 0.5);
         view.canvas.sprite(bg, 0, 100, 0, 1, 1, 0, eng::c_white, 1);
         view.read();
-        EXPECT_NEAR(view.pixel(25, 25).r, 128, 2) << "an opaque texture at half alpha is blended, frame " << frame;
+        EXPECT_NEAR(view.pixel(25, 25).r, 128, 2)
+            << "an opaque texture at half alpha is blended, frame " << frame;
         EXPECT_EQ(view.pixel(125, 25).r, 255);
         EXPECT_EQ(view.pixel(75, 25).r, 0) << "the frame was cleared";
     }
@@ -202,7 +212,8 @@ TEST_F(CanvasTest, AMergedShadowLooksLikeItsCopiesDrawnOneByOne) {
 
 TEST(TextCache, KeepsOnlyTheMostRecentTexts) {
     Offscreen view;
-    sdlplat::TextCache cache(view.window.renderer(), sdlplat::load_font_map(std::filesystem::path(KW_ASSET_DIR) / "fonts.json"), 2);
+    sdlplat::TextCache cache(view.window.renderer(),
+                             sdlplat::load_font_map(std::filesystem::path(KW_ASSET_DIR) / "fonts.json"), 2);
     cache.get("fnt_fortnight", eng::HAlign::left, "een");
     cache.get("fnt_fortnight", eng::HAlign::left, "twee");
     cache.get("fnt_fortnight", eng::HAlign::left, "een");   // now the most recent

@@ -21,7 +21,8 @@ TEST(Letterbox, MapsWindowPointsIntoTheView) {
         {"exact fit, centre", 540, 960, 0, 0, 540, 960, 270, 480, 540, 960},
         {"exact fit, corner", 540, 960, 0, 0, 540, 960, 0, 0, 0, 0},
         {"tall window: bars above and below", 540, 1200, 0, 120, 540, 960, 135, 120, 270, 0},
-        {"tall window: the bottom bar is pulled onto the edge", 540, 1200, 0, 120, 540, 960, 135, 1150, 270, 1920},
+        {"tall window: the bottom bar is pulled onto the edge", 540, 1200, 0, 120, 540, 960, 135, 1150, 270,
+         1920},
         {"wide window: bars left and right", 1000, 960, 230, 0, 540, 960, 230 + 540, 480, 1080, 960},
         {"wide window: the left bar is pulled onto the edge", 1000, 960, 230, 0, 540, 960, 10, 240, 0, 480},
         {"larger than the view", 2160, 3840, 0, 0, 2160, 3840, 1080, 1920, 540, 960},
@@ -89,9 +90,12 @@ TEST(EventPump, TranslatesEventsForTheGame) {
         std::vector<eng::InputEvent> expected;
     };
     const std::vector<Case> cases = {
-        {"mouse press and release", {mouse_button(SDL_MOUSEBUTTONDOWN, 270, 600), mouse_button(SDL_MOUSEBUTTONUP, 0, 120)},
+        {"mouse press and release",
+         {mouse_button(SDL_MOUSEBUTTONDOWN, 270, 600), mouse_button(SDL_MOUSEBUTTONUP, 0, 120)},
          {{Kind::down, 540, 960}, {Kind::up, 0, 0}}},
-        {"mouse copies of touches are dropped", {mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID)}, {}},
+        {"mouse copies of touches are dropped",
+         {mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID)},
+         {}},
         {"the first finger is the pointer; a second is ignored",
          {finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 2, 0.1f, 0.1f),
           finger(SDL_FINGERMOTION, 2, 0.2f, 0.2f), finger(SDL_FINGERUP, 1, 0.25f, 0.5f)},

@@ -34,7 +34,8 @@ struct DesktopLoop : ::testing::Test {
     void SetUp() override {
         steps_seen = game_ends = 0;
         reg.add<Painter>("obj_painter");
-        rooms.add(eng::RoomDef{.name = "rm_test", .layers = {{"main", 0}}, .instances = {{"obj_painter", 0, 0, "main"}}});
+        rooms.add(eng::RoomDef{
+            .name = "rm_test", .layers = {{"main", 0}}, .instances = {{"obj_painter", 0, 0, "main"}}});
         sdlplat::DesktopOptions o;
         o.save_dir = temp.path() / "save";
         o.window.offscreen = true;

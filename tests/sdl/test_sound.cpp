@@ -1,8 +1,7 @@
 // The mixer without a sound device: the dummy driver stands in, voices are tracked, the cap
 // drops the least important voice, pitch is a resampled copy.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
@@ -29,12 +28,13 @@ MixerSound make_mixer(int voices, std::vector<std::string>* rendered = nullptr, 
     o.voices = voices;
     o.driver = "no-such-driver";  // as on a machine without sound: the dummy driver must take over
     o.render_at_start = at_start;
-    return MixerSound({"snd_kort", "snd_lang", "snd_muziek", "snd_button"},
-                      [rendered](const std::string& name) {
-                          if (rendered) rendered->push_back(name);
-                          return tone(name == "snd_kort" ? 0.05 : 30);
-                      },
-                      o);
+    return MixerSound(
+        {"snd_kort", "snd_lang", "snd_muziek", "snd_button"},
+        [rendered](const std::string& name) {
+            if (rendered) rendered->push_back(name);
+            return tone(name == "snd_kort" ? 0.05 : 30);
+        },
+        o);
 }
 
 TEST(MixerSound, FallsBackToTheDummyDriver) {
@@ -118,7 +118,8 @@ TEST(Resample, PitchAndRateChangeTheLength) {
         {1, 44100, 1, {0, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 800}},
         {4, 22050, 2, {0, 0, 400, 400, 800, 800}},
     };
-    for (const Case& c : cases) EXPECT_EQ(sdlplat::resample(p, c.pitch, c.rate, c.channels), c.expected) << c.pitch;
+    for (const Case& c : cases)
+        EXPECT_EQ(sdlplat::resample(p, c.pitch, c.rate, c.channels), c.expected) << c.pitch;
 }
 
 }  // namespace
