@@ -67,6 +67,7 @@ void step_once(LoopParts& parts, NoticePainter& painter) {
         painter.draw(parts.canvas, *parts.notices);
         parts.notices->advance();
     }
+    parts.canvas.flush();  // the notice's text is in the picture before it is shown or saved
 }
 
 void run_window(LoopParts parts) {

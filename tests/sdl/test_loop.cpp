@@ -91,6 +91,15 @@ TEST_F(DesktopLoop, ServicesAreWired) {
     p.services.messages->show("Hallo");
     desk->run_offscreen(*world, 30, temp.path() / "notice.png");
     EXPECT_EQ(desk->notices.waiting(), 1u) << "still on screen after half a second";
+    // The notice's white text is in the saved picture, over the dark box near the bottom.
+    sdlplat::SurfacePtr back(IMG_Load((temp.path() / "notice.png").string().c_str()));
+    ASSERT_TRUE(back);
+    sdlplat::SurfacePtr argb(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    int white = 0;
+    for (int y = 1400; y < 1720; ++y)
+        for (int x = 300; x < 780; ++x)
+            white += (static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xFFFFFF) == 0xFFFFFF;
+    EXPECT_GT(white, 50);
 }
 
 }  // namespace
