@@ -1,0 +1,52 @@
+#include "platform/sdl/desktop_app.hpp"
+
+#include "platform/sdl/book_sound.hpp"
+#include "platform/synth/synth.hpp"
+
+namespace sdlplat {
+
+namespace {
+WindowOptions window_options(const DesktopOptions& o) {
+    WindowOptions w = o.window;
+    w.view_height = o.view_height;
+    return w;
+}
+}  // namespace
+
+Desktop::Desktop(const DesktopOptions& o)
+    : log("kwambolet", o.log_file),
+      save_area(o.save_dir),
+      display(o.display),
+      vibration(log),
+      links(log),
+      review(log),
+      window(window_options(o)),
+      canvas(window, o.assets / "fonts.json"),
+      sounds(std::make_unique<synth::SoundBook>(synth::SoundBook::load(o.assets / "sounds.json"))),
+      sound(make_book_sound(*sounds, o.mixer)) {
+    log.debug("renderer " + window.renderer_name() + ", audio " + sound->driver() + ", sounds ready in " +
+              std::to_string(int(sound->startup_seconds() * 1000)) + " ms");
+}
+
+Desktop::~Desktop() = default;
+
+eng::Platform Desktop::platform() {
+    eng::Platform p;
+    p.canvas = &canvas;
+    p.sound = sound.get();
+    p.seeds = &seeds;
+    p.services =
+        eng::Services{&save_area, &clock, &display, &vibration, nullptr, &links, &notices, &review, &log};
+    return p;
+}
+
+void Desktop::run(eng::World& world) {
+    run_window(LoopParts{world, window, canvas, pump, &notices});
+}
+
+void Desktop::run_offscreen(eng::World& world, int steps, const std::filesystem::path& png,
+                            const std::function<void(std::uint64_t)>& before_step) {
+    sdlplat::run_offscreen(LoopParts{world, window, canvas, pump, &notices}, steps, png, before_step);
+}
+
+}  // namespace sdlplat

@@ -1,0 +1,67 @@
+// Everything the desktop build stands the game on, in one place: the window (or offscreen
+// view), its canvas and input, the mixer with the game's sounds, and the desktop services.
+// The app adds its games service, builds a world on platform() and calls run().
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/world.hpp"
+#include "platform/desktop.hpp"
+#include "platform/sdl/event_pump.hpp"
+#include "platform/sdl/frame_loop.hpp"
+#include "platform/sdl/mixer_sound.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+#include "platform/sdl/window.hpp"
+
+namespace synth {
+class SoundBook;
+}
+
+namespace sdlplat {
+
+struct DesktopOptions {
+    int view_height = 1920;
+    eng::DisplayInfo display;                     // what the game is told about the screen
+    std::filesystem::path save_dir;               // empty: the per-user folder
+    std::filesystem::path assets = KW_ASSET_DIR;  // fonts.json and sounds.json
+    std::filesystem::path log_file;               // empty: stderr only
+    WindowOptions window;                         // its view height is taken from view_height
+    MixerOptions mixer;
+};
+
+class Desktop {
+public:
+    explicit Desktop(const DesktopOptions& options);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // Canvas, sound, seeds and services; the games service is left for the app to set.
+    eng::Platform platform();
+
+    // In the window until it is closed, then the game-end event.
+    void run(eng::World& world);
+    // Offscreen: `steps` steps, then the view as a PNG.
+    void run_offscreen(eng::World& world, int steps, const std::filesystem::path& png,
+                       const std::function<void(std::uint64_t)>& before_step = {});
+
+    desktop::Log log;
+    desktop::SaveArea save_area;
+    desktop::Clock clock;
+    desktop::Display display;
+    desktop::Vibration vibration;
+    desktop::Links links;
+    desktop::Notices notices;
+    desktop::Review review;
+    desktop::TimeSeeds seeds;
+    Window window;
+    SdlCanvas canvas;
+    EventPump pump;
+    std::unique_ptr<synth::SoundBook> sounds;
+    std::unique_ptr<MixerSound> sound;
+};
+
+}  // namespace sdlplat

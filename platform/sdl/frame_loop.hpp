@@ -1,0 +1,55 @@
+// Running a world in the window: 60 steps a second of game time, input pumped before each step,
+// the picture shown after each step's draw, notices over the game. And the offscreen run tools
+// use: a number of steps as fast as they go, then the view as a PNG.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/world.hpp"
+#include "platform/desktop.hpp"
+#include "platform/sdl/event_pump.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+#include "platform/sdl/window.hpp"
+
+namespace sdlplat {
+
+// Draws the current notice (if any) over the view and lets it age by one step.
+class NoticePainter {
+public:
+    explicit NoticePainter(std::string font = "fnt_fortnight4") : font_(std::move(font)) {}
+    void draw(SdlCanvas& canvas, const desktop::Notices& notices);
+
+private:
+    std::string font_;
+    std::string wrapped_for_, wrapped_;  // the current notice, broken into lines once
+};
+
+struct LoopParts {
+    eng::World& world;
+    Window& window;
+    SdlCanvas& canvas;
+    EventPump& pump;
+    desktop::Notices* notices = nullptr;
+};
+
+// Steps of game time that may be caught up at once after a stall; the rest is dropped.
+constexpr int kMaxCatchUp = 4;
+
+// Until the window is closed; then the world's game-end event runs.
+void run_window(LoopParts parts);
+
+// One step with its notices, as both loops do it; the picture is not shown.
+void step_once(LoopParts& parts, NoticePainter& painter);
+
+// `steps` steps as fast as they run (before_step gets the coming step's number, for scripted
+// input), then the view is written to `png`.
+void run_offscreen(LoopParts parts, int steps, const std::filesystem::path& png,
+                   const std::function<void(std::uint64_t)>& before_step = {});
+
+// Greedy word wrap to a width in pixels of the font.
+std::string wrap_text(SdlCanvas& canvas, const std::string& font, const std::string& text, int max_width);
+
+}  // namespace sdlplat

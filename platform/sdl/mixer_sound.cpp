@@ -1,0 +1,226 @@
+#include "platform/sdl/mixer_sound.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+namespace sdlplat {
+
+namespace {
+
+bool try_open(int rate) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::int16_t> resample(const PcmBuffer& pcm, double pitch, int device_rate, int device_channels) {
+    const double step = pitch * pcm.rate / device_rate;
+    const std::size_t n = pcm.samples.size();
+    if (n == 0 || step <= 0) return {};
+    const std::size_t frames = std::size_t(std::floor(double(n - 1) / step)) + 1;
+    std::vector<std::int16_t> out;
+    out.reserve(frames * std::size_t(device_channels));
+    for (std::size_t f = 0; f < frames; ++f) {
+        const double at = double(f) * step;
+        const std::size_t i = std::min(n - 1, std::size_t(at));
+        const double t = at - double(i);
+        const double a = pcm.samples[i], b = i + 1 < n ? pcm.samples[i + 1] : a;
+        const auto v = std::int16_t(std::lround(a + (b - a) * t));
+        for (int c = 0; c < device_channels; ++c) out.push_back(v);
+    }
+    return out;
+}
+
+MixerSound::MixerSound(std::vector<std::string> names, Render render, MixerOptions options)
+    : render_(std::move(render)) {
+    const auto start = std::chrono::steady_clock::now();
+    open_audio(options);
+    for (std::string& name : names) pcm_.emplace(std::move(name), nullptr);
+    if (options.render_at_start)
+        for (auto& [name, buffer] : pcm_) chunk(name, 1);
+    startup_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void MixerSound::open_audio(const MixerOptions& options) {
+    const char* before = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    const std::string previous = before ? before : "";
+    if (!options.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
+    bool open = try_open(options.rate);
+    if (!open) {
+        // No sound device (a server, a test machine): the dummy driver keeps time silently.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        open = try_open(options.rate);
+    }
+    if (previous.empty())
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    else
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, previous.c_str());
+    if (!open)
+        throw std::runtime_error(std::string("cannot open audio, not even the dummy driver: ") +
+                                 Mix_GetError());
+    const char* name = SDL_GetCurrentAudioDriver();
+    driver_ = name ? name : "";
+    Uint16 format = 0;
+    Mix_QuerySpec(&device_rate_, &format, &device_channels_);
+    const int voices = std::max(1, options.voices);
+    Mix_AllocateChannels(voices);
+    voices_.assign(std::size_t(voices), Voice{});
+}
+
+MixerSound::~MixerSound() {
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+const PcmBuffer& MixerSound::pcm(const std::string& sound) {
+    auto it = pcm_.find(sound);
+    if (it == pcm_.end()) throw std::out_of_range("unknown sound " + sound);
+    if (!it->second) it->second = std::make_unique<PcmBuffer>(render_(sound));
+    return *it->second;
+}
+
+void MixerSound::provide(const std::string& sound, PcmBuffer pcm) {
+    auto it = pcm_.find(sound);
+    if (it == pcm_.end()) throw std::out_of_range("unknown sound " + sound);
+    it->second = std::make_unique<PcmBuffer>(std::move(pcm));
+    for (auto c = chunks_.begin(); c != chunks_.end();) {
+        // Copies of an old buffer go, unless a voice is playing them.
+        const bool playing =
+            std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.sound == sound; });
+        if (c->first.first == sound && !playing)
+            c = chunks_.erase(c);
+        else
+            ++c;
+    }
+    chunk(sound, 1);
+}
+
+Mix_Chunk* MixerSound::chunk(const std::string& sound, double pitch) {
+    const int hundredths = std::max(1, int(std::lround(pitch * 100)));
+    auto key = std::make_pair(sound, hundredths);
+    auto it = chunks_.find(key);
+    if (it != chunks_.end()) return it->second.chunk.get();
+    const PcmBuffer& p = pcm(sound);
+    Buffer& b = chunks_[key];
+    b.samples = resample(p, hundredths / 100.0, device_rate_, device_channels_);
+    if (b.samples.empty()) b.samples.assign(std::size_t(device_channels_), 0);  // a silent frame
+    auto* bytes = reinterpret_cast<Uint8*>(b.samples.data());
+    b.chunk.reset(Mix_QuickLoad_RAW(bytes, Uint32(b.samples.size() * sizeof(std::int16_t))));
+    if (!b.chunk) {
+        chunks_.erase(key);
+        throw std::runtime_error("cannot load sound " + sound + ": " + Mix_GetError());
+    }
+    return b.chunk.get();
+}
+
+bool MixerSound::alive(int channel) const {
+    return voices_[std::size_t(channel)].id != 0 && Mix_Playing(channel);
+}
+
+int MixerSound::free_channel(int priority) {
+    int lowest = -1;
+    for (int ch = 0; ch < int(voices_.size()); ++ch) {
+        if (!alive(ch)) return ch;
+        if (lowest < 0 || voices_[std::size_t(ch)].priority < voices_[std::size_t(lowest)].priority ||
+            (voices_[std::size_t(ch)].priority == voices_[std::size_t(lowest)].priority &&
+             voices_[std::size_t(ch)].id < voices_[std::size_t(lowest)].id))
+            lowest = ch;
+    }
+    // Full: the least important voice (the oldest among equals) makes way for a more important one.
+    if (lowest < 0 || voices_[std::size_t(lowest)].priority >= priority) return -1;
+    Mix_HaltChannel(lowest);
+    return lowest;
+}
+
+eng::VoiceId MixerSound::play(const std::string& sound, int priority, bool loop, double gain, double pitch) {
+    Mix_Chunk* c = chunk(sound, pitch > 0 ? pitch : 1);
+    const int ch = free_channel(priority);
+    if (ch < 0) return 0;
+    Mix_Volume(ch, int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return 0;
+    voices_[std::size_t(ch)] = Voice{next_id_++, sound, priority, false};
+    return voices_[std::size_t(ch)].id;
+}
+
+template <class F>
+void MixerSound::each_voice_of(const std::string& sound, F&& f) {
+    for (int ch = 0; ch < int(voices_.size()); ++ch)
+        if (alive(ch) && voices_[std::size_t(ch)].sound == sound) f(ch, voices_[std::size_t(ch)]);
+}
+
+bool MixerSound::is_playing(const std::string& sound) const {
+    for (int ch = 0; ch < int(voices_.size()); ++ch)
+        if (alive(ch) && voices_[std::size_t(ch)].sound == sound) return true;
+    return false;
+}
+
+bool MixerSound::is_paused(const std::string& sound) const {
+    bool any = false;
+    for (int ch = 0; ch < int(voices_.size()); ++ch) {
+        if (!alive(ch) || voices_[std::size_t(ch)].sound != sound) continue;
+        if (!voices_[std::size_t(ch)].paused) return false;
+        any = true;
+    }
+    return any;
+}
+
+void MixerSound::pause(const std::string& sound) {
+    each_voice_of(sound, [](int ch, Voice& v) {
+        Mix_Pause(ch);
+        v.paused = true;
+    });
+}
+
+void MixerSound::resume(const std::string& sound) {
+    each_voice_of(sound, [](int ch, Voice& v) {
+        Mix_Resume(ch);
+        v.paused = false;
+    });
+}
+
+void MixerSound::stop(const std::string& sound) {
+    each_voice_of(sound, [](int ch, Voice& v) {
+        Mix_HaltChannel(ch);
+        v = Voice{};
+    });
+}
+
+void MixerSound::pause_all() {
+    for (int ch = 0; ch < int(voices_.size()); ++ch)
+        if (alive(ch)) {
+            Mix_Pause(ch);
+            voices_[std::size_t(ch)].paused = true;
+        }
+}
+
+void MixerSound::stop_all() {
+    Mix_HaltChannel(-1);
+    std::fill(voices_.begin(), voices_.end(), Voice{});
+}
+
+std::vector<std::string> MixerSound::paused_sounds() const {
+    std::vector<std::string> out;
+    for (int ch = 0; ch < int(voices_.size()); ++ch) {
+        const Voice& v = voices_[std::size_t(ch)];
+        if (alive(ch) && v.paused && std::find(out.begin(), out.end(), v.sound) == out.end())
+            out.push_back(v.sound);
+    }
+    return out;
+}
+
+int MixerSound::live_voices() const {
+    int n = 0;
+    for (int ch = 0; ch < int(voices_.size()); ++ch) n += alive(ch) ? 1 : 0;
+    return n;
+}
+
+}  // namespace sdlplat

@@ -1,0 +1,100 @@
+// The game's sound on SDL_mixer: PCM buffers (mono, 16 bit) from the synthesizer, played on a
+// fixed number of channels. A full mixer drops its lowest-priority voice for a more important
+// one. SDL_mixer has no pitch, so a pitched sound is a resampled copy, made once per sound and
+// pitch (to the hundredth). Without a sound device the dummy driver stands in, so the game
+// runs the same, silently.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/sound.hpp"
+
+namespace sdlplat {
+
+struct PcmBuffer {
+    int rate = 44100;
+    std::vector<std::int16_t> samples;  // mono
+};
+
+struct MixerOptions {
+    int voices = 32;
+    int rate = 44100;
+    // The audio driver to try first (empty: SDL's own choice); "dummy" is the fallback.
+    std::string driver;
+    // Render every buffer when the mixer starts, rather than on each sound's first play.
+    bool render_at_start = true;
+};
+
+// Mono 16-bit played `pitch` times faster, as interleaved frames for a device's rate and
+// channel count (linear interpolation).
+std::vector<std::int16_t> resample(const PcmBuffer& pcm, double pitch, int device_rate, int device_channels);
+
+class MixerSound : public eng::Sound {
+public:
+    using Render = std::function<PcmBuffer(const std::string& name)>;
+
+    // `render` makes a sound's buffer; it is called for every name at start-up, or lazily.
+    MixerSound(std::vector<std::string> names, Render render, MixerOptions options = {});
+    ~MixerSound() override;
+    MixerSound(const MixerSound&) = delete;
+    MixerSound& operator=(const MixerSound&) = delete;
+
+    // 0 when the sound is not played (the mixer is full of voices that matter as much or more).
+    // Unknown names throw.
+    eng::VoiceId play(const std::string& sound, int priority, bool loop, double gain, double pitch) override;
+    bool is_playing(const std::string& sound) const override;
+    bool is_paused(const std::string& sound) const override;
+    void pause(const std::string& sound) override;
+    void resume(const std::string& sound) override;
+    void stop(const std::string& sound) override;
+    void pause_all() override;
+    void stop_all() override;
+    std::vector<std::string> paused_sounds() const override;
+
+    // A sound's buffer made elsewhere (all sounds rendered at once on every core, say).
+    void provide(const std::string& sound, PcmBuffer pcm);
+    void add_startup_seconds(double s) { startup_seconds_ += s; }
+
+    const std::string& driver() const { return driver_; }
+    double startup_seconds() const { return startup_seconds_; }
+    int live_voices() const;
+
+private:
+    struct Buffer {
+        std::vector<std::int16_t> samples;  // interleaved frames of the device
+        std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, Mix_FreeChunk};
+    };
+    struct Voice {
+        eng::VoiceId id = 0;
+        std::string sound;
+        int priority = 0;
+        bool paused = false;
+    };
+    void open_audio(const MixerOptions& options);
+    const PcmBuffer& pcm(const std::string& sound);
+    Mix_Chunk* chunk(const std::string& sound, double pitch);
+    bool alive(int channel) const;
+    int free_channel(int priority);
+    template <class F>
+    void each_voice_of(const std::string& sound, F&& f);
+
+    std::map<std::string, std::unique_ptr<PcmBuffer>> pcm_;  // null until rendered
+    Render render_;
+    std::map<std::pair<std::string, int>, Buffer> chunks_;  // by sound and pitch in hundredths
+    std::vector<Voice> voices_;                             // by channel
+    eng::VoiceId next_id_ = 1;
+    std::string driver_;
+    int device_rate_ = 44100;
+    int device_channels_ = 2;
+    double startup_seconds_ = 0;
+};
+
+}  // namespace sdlplat

@@ -1,4 +1,0 @@
-// Replaced by the window platform.
-namespace sdlplat {
-int placeholder() { return 0; }
-}  // namespace sdlplat

@@ -1,0 +1,113 @@
+// The canvas the window build draws with: sprites from their SVG art, rectangles, gradients,
+// text through SDL_ttf and the engine's particles, all into the window's view texture. The room
+// pass is seen through the camera; the screen pass is in view coordinates.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/canvas.hpp"
+#include "platform/sdl/particle_art.hpp"
+#include "platform/sdl/sprite_art.hpp"
+#include "platform/sdl/text_cache.hpp"
+#include "platform/sdl/transform_cache.hpp"
+#include "platform/sdl/window.hpp"
+
+namespace sdlplat {
+
+class SdlCanvas : public eng::Canvas {
+public:
+    SdlCanvas(Window& window, const std::map<std::string, FontSpec>& fonts);
+    SdlCanvas(Window& window, const std::filesystem::path& font_map)
+        : SdlCanvas(window, load_font_map(font_map)) {}
+
+    void begin_frame(int view_width, int view_height) override;
+    void begin_pass(eng::Pass pass, double camera_x, double camera_y) override;
+    void end_frame() override;
+
+    void sprite(const eng::Sprite& s, int frame, double x, double y, double xscale, double yscale,
+                double angle, eng::Colour blend, double alpha) override;
+    void sprite_stretched(const eng::Sprite& s, int frame, double x, double y, double w, double h,
+                          eng::Colour blend, double alpha) override;
+    void sprite_part(const eng::Sprite& s, int frame, double left, double top, double w, double h, double x,
+                     double y, double xscale, double yscale, eng::Colour blend, double alpha) override;
+    void rect(double x1, double y1, double x2, double y2, eng::Colour c, double alpha) override;
+    void rect_gradient(double x1, double y1, double x2, double y2, eng::Colour tl, eng::Colour tr,
+                       eng::Colour br, eng::Colour bl, double alpha) override;
+    void text(double x, double y, const std::string& text, double xscale, double yscale) override;
+    void particle(eng::ParticleShape shape, double x, double y, double size, double angle, eng::Colour c,
+                  double alpha) override;
+
+    // Beyond the engine's calls, for what the platform draws itself (notices).
+    void rounded_rect(double x1, double y1, double x2, double y2, double radius, eng::Colour c, double alpha);
+    // Width and height of a text in a font, unscaled.
+    SDL_Point text_size(const std::string& font, const std::string& text);
+
+    // Texts drawn in a row wait so they can be merged, and the frame's clear waits for the
+    // first draw; anything else drawn, a new pass or the frame's end settles them. Call this
+    // before reading the view after drawing outside a frame.
+    void flush();
+
+    // All sprites' art now rather than on first use.
+    void preload(const eng::SpriteBank& bank) { sprites_.preload(bank); }
+    SpriteArt& sprite_art() { return sprites_; }
+    TextCache& texts() { return texts_; }
+    const CompositeCache& composites() const { return composites_; }
+    const TransformCache& transforms() const { return transforms_; }
+    Window& window() { return window_; }
+
+private:
+    // A rectangle of a texture onto (x, y) with a signed size (negative mirrors), turned by
+    // `angle` degrees counter-clockwise around the view point (px, py).
+    // Which copies the software renderer may keep of a texture: none (it may go away), its
+    // scaled and turned shapes (tinted when drawn), or those with the tint baked in.
+    enum class Keep { nothing, shape, shape_and_tint };
+    void blit(SDL_Texture* texture, const SDL_Rect& source, bool opaque, double x, double y, double w,
+              double h, double angle, double px, double py, eng::Colour c, double alpha, Keep keep);
+    void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, bool opaque, eng::Colour c,
+              Uint8 alpha);
+    void flush_geometry(int vertices, int indices, double alpha);
+    // The frame's clear waits for the first draw, which makes it needless when it covers the
+    // whole view with opaque colour (the room's background always does).
+    void clear_unless_covered(const SDL_FRect* opaque_cover);
+    void draw_text(const TextArt& art, double x, double y, eng::Colour c, double alpha);
+    void draw_run();
+    void flush_text();
+
+    // Consecutive draws of one text in one font, alignment and scale.
+    struct TextRun {
+        std::string font, text;
+        eng::HAlign halign = eng::HAlign::left;
+        eng::VAlign valign = eng::VAlign::top;
+        double xscale = 1, yscale = 1;
+        struct Copy {
+            double x, y;
+            eng::Colour colour;
+            double alpha;
+        };
+        std::vector<Copy> copies;
+    };
+
+    Window& window_;
+    SDL_Renderer* renderer_;
+    SpriteArt sprites_;
+    TextCache texts_;
+    CompositeCache composites_;
+    TransformCache transforms_;
+    bool software_;
+    bool clear_pending_ = false;
+    TextRun run_;
+    std::vector<TextCopy> run_copies_;
+    std::string composite_key_;
+    std::array<TexturePtr, 6> particles_;
+    double offset_x_ = 0, offset_y_ = 0;  // subtracted from every position: the camera in the room pass
+    std::array<SDL_Vertex, 64> vertices_{};
+    std::array<int, 192> indices_{};
+};
+
+}  // namespace sdlplat

@@ -1,0 +1,264 @@
+#include "platform/sdl/text_cache.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace sdlplat {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, FontSpec> load_font_map(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("font map: cannot open " + file.string());
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error("font map: " + file.string() + ": " + e.what());
+    }
+    std::vector<fs::path> folders;
+    for (const auto& f : doc.value("search", nlohmann::json::array())) {
+        fs::path folder = f.get<std::string>();
+        folders.push_back(folder.is_absolute() ? folder : file.parent_path() / folder);
+    }
+    std::map<std::string, FontSpec> fonts;
+    for (const auto& [name, j] : doc.at("fonts").items()) {
+        const std::string font_file = j.value("file", std::string{});
+        const int size = j.value("size", 0);
+        if (font_file.empty() || size <= 0)
+            throw std::runtime_error("font map: " + name + " needs a file and a size");
+        FontSpec spec{{}, size};
+        for (const fs::path& folder : folders) {
+            std::error_code ec;
+            if (fs::is_regular_file(folder / font_file, ec)) {
+                spec.file = folder / font_file;
+                break;
+            }
+        }
+        if (spec.file.empty()) {
+            std::string where;
+            for (const fs::path& folder : folders) where += " " + folder.string();
+            throw std::runtime_error("font map: font file " + font_file + " (for " + name + ") not found in" +
+                                     (where.empty() ? " (no search folders)" : where));
+        }
+        fonts.emplace(name, std::move(spec));
+    }
+    if (fonts.empty()) throw std::runtime_error("font map: " + file.string() + " lists no fonts");
+    return fonts;
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, const std::map<std::string, FontSpec>& fonts,
+                     std::size_t capacity)
+    : renderer_(renderer), capacity_(std::max<std::size_t>(1, capacity)) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    for (const auto& [name, spec] : fonts) {
+        TTF_Font* f = TTF_OpenFont(spec.file.string().c_str(), spec.size);
+        if (!f) {
+            for (auto& [n, open] : fonts_) TTF_CloseFont(open);
+            TTF_Quit();
+            throw std::runtime_error("cannot open font " + spec.file.string() + " for " + name + ": " +
+                                     TTF_GetError());
+        }
+        fonts_.emplace(name, f);
+    }
+}
+
+TextCache::~TextCache() {
+    index_.clear();
+    lru_.clear();
+    for (auto& [name, f] : fonts_) TTF_CloseFont(f);
+    TTF_Quit();
+}
+
+TTF_Font* TextCache::font(const std::string& name) {
+    if (name.empty() && !fonts_.empty()) return fonts_.begin()->second;
+    auto it = fonts_.find(name);
+    if (it == fonts_.end()) throw std::runtime_error("unknown font " + name);
+    return it->second;
+}
+
+TextCache::Entry TextCache::render(const std::string& font_name, eng::HAlign align, const std::string& text) {
+    TTF_Font* f = font(font_name);
+    ++renders_;
+    Entry e;
+    const SDL_Color white{255, 255, 255, 255};
+    SurfacePtr s;
+    if (text.find('\n') != std::string::npos) {
+        TTF_SetFontWrappedAlign(f, align == eng::HAlign::center  ? TTF_WRAPPED_ALIGN_CENTER
+                                   : align == eng::HAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                 : TTF_WRAPPED_ALIGN_LEFT);
+        s.reset(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0));
+    } else if (!text.empty()) {
+        s.reset(TTF_RenderUTF8_Blended(f, text.c_str(), white));
+    }
+    if (!s) return e;  // nothing to draw (empty text or a glyph-less string): kept so it is not retried
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return e;
+    e.width = argb->w;
+    e.height = argb->h;
+    e.alpha.resize(std::size_t(e.width) * std::size_t(e.height));
+    for (int y = 0; y < e.height; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < e.width; ++x)
+            e.alpha[std::size_t(y) * std::size_t(e.width) + std::size_t(x)] = Uint8(row[x] >> 24);
+    }
+    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, argb.get()));
+    if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    return e;
+}
+
+TextArt TextCache::get(const std::string& font_name, eng::HAlign align, const std::string& text) {
+    key_.assign(font_name);
+    key_ += '\x1f';
+    // Alignment only shapes texts of several lines.
+    key_ += text.find('\n') == std::string::npos ? '-' : char('0' + int(align));
+    key_ += text;
+    if (!lru_.empty() && lru_.front().key == key_)
+        return art_of(lru_.front());  // shadows: the same text again
+    auto it = index_.find(key_);
+    if (it != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return art_of(lru_.front());
+    }
+    Entry e = render(font_name, align, text);
+    e.key = key_;
+    lru_.push_front(std::move(e));
+    index_.emplace(key_, lru_.begin());
+    while (lru_.size() > capacity_) {
+        index_.erase(lru_.back().key);
+        lru_.pop_back();
+    }
+    return art_of(lru_.front());
+}
+
+namespace {
+
+// The text's alpha map resampled (bilinear) to w x h.
+std::vector<float> scaled_alpha(const TextArt& art, int w, int h) {
+    std::vector<float> out(std::size_t(w) * std::size_t(h));
+    const std::vector<std::uint8_t>& a = *art.alpha;
+    auto at = [&](int x, int y) {
+        x = std::clamp(x, 0, art.width - 1), y = std::clamp(y, 0, art.height - 1);
+        return a[std::size_t(y) * std::size_t(art.width) + std::size_t(x)] / 255.0f;
+    };
+    if (w == art.width && h == art.height) {
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = a[i] * (1.0f / 255);
+        return out;
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float sx = (x + 0.5f) * art.width / w - 0.5f, sy = (y + 0.5f) * art.height / h - 0.5f;
+            const int ix = int(std::floor(sx)), iy = int(std::floor(sy));
+            const float fx = sx - ix, fy = sy - iy;
+            out[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
+                (at(ix, iy) * (1 - fx) + at(ix + 1, iy) * fx) * (1 - fy) +
+                (at(ix, iy + 1) * (1 - fx) + at(ix + 1, iy + 1) * fx) * fy;
+        }
+    return out;
+}
+
+// The hot loop of a shadow: in blocks of eight, which the compiler turns into vector code.
+void multiply_row(float* __restrict row, const float* __restrict by, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int j = 0; j < 8; ++j) row[i + j] *= by[i + j];
+    for (; i < n; ++i) row[i] *= by[i];
+}
+
+}  // namespace
+
+SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x,
+                          int& y) {
+    int min_dx = 0, min_dy = 0, max_dx = 0, max_dy = 0;
+    for (const TextCopy& c : copies) {
+        min_dx = std::min(min_dx, c.dx), max_dx = std::max(max_dx, c.dx);
+        min_dy = std::min(min_dy, c.dy), max_dy = std::max(max_dy, c.dy);
+    }
+    const int W = w + max_dx - min_dx, H = h + max_dy - min_dy;
+    const std::vector<float> alpha = scaled_alpha(art, w, h);
+    // Premultiplied colour and coverage. Copies of one colour and alpha in a row (the shadow)
+    // are laid at once: what shows through all of them is the product of what each lets through.
+    std::vector<float> acc(std::size_t(W) * std::size_t(H) * 4, 0.0f);
+    std::vector<float> through(std::size_t(W) * std::size_t(H)), lets_through(alpha.size());
+    for (std::size_t first = 0; first < copies.size();) {
+        std::size_t last = first;
+        while (last + 1 < copies.size() && copies[last + 1].colour == copies[first].colour &&
+               copies[last + 1].alpha == copies[first].alpha)
+            ++last;
+        std::fill(through.begin(), through.end(), 1.0f);
+        const float k = copies[first].alpha / 255.0f;
+        for (std::size_t i = 0; i < alpha.size(); ++i) lets_through[i] = 1 - alpha[i] * k;
+        for (std::size_t i = first; i <= last; ++i) {
+            const TextCopy& c = copies[i];
+            for (int ty = 0; ty < h; ++ty)
+                multiply_row(
+                    &through[std::size_t(ty + c.dy - min_dy) * std::size_t(W) + std::size_t(c.dx - min_dx)],
+                    &lets_through[std::size_t(ty) * std::size_t(w)], w);
+        }
+        const eng::Colour col = copies[first].colour;
+        const float r = eng::red_of(col) / 255.0f, g = eng::green_of(col) / 255.0f,
+                    b = eng::blue_of(col) / 255.0f;
+        for (std::size_t p = 0; p < through.size(); ++p) {
+            const float a = 1 - through[p];
+            if (a <= 0) continue;
+            float* q = &acc[p * 4];
+            q[0] = r * a + q[0] * (1 - a);
+            q[1] = g * a + q[1] * (1 - a);
+            q[2] = b * a + q[2] * (1 - a);
+            q[3] = a + q[3] * (1 - a);
+        }
+        first = last + 1;
+    }
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return s;
+    for (int py = 0; py < H; ++py) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + py * s->pitch);
+        for (int px = 0; px < W; ++px) {
+            const float* p = &acc[(std::size_t(py) * std::size_t(W) + std::size_t(px)) * 4];
+            const float a = p[3];
+            if (a <= 0) {
+                row[px] = 0;
+                continue;
+            }
+            auto byte = [](float v) { return Uint32(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+            const float inv = 1 / a;
+            row[px] = byte(a) << 24 | byte(p[0] * inv) << 16 | byte(p[1] * inv) << 8 | byte(p[2] * inv);
+        }
+    }
+    x = min_dx;
+    y = min_dy;
+    return s;
+}
+
+Composite CompositeCache::get(const std::string& key, const TextArt& art, int w, int h,
+                              const std::vector<TextCopy>& copies) {
+    if (!lru_.empty() && lru_.front().key == key) return lru_.front().c;
+    auto it = index_.find(key);
+    if (it != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return lru_.front().c;
+    }
+    Entry e;
+    e.key = key;
+    SurfacePtr s = composite_text(art, w, h, copies, e.c.x, e.c.y);
+    if (s) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (e.texture) {
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+        e.c.texture = e.texture.get();
+        e.c.w = s->w;
+        e.c.h = s->h;
+    }
+    ++made_;
+    lru_.push_front(std::move(e));
+    index_.emplace(key, lru_.begin());
+    while (lru_.size() > capacity_) {
+        index_.erase(lru_.back().key);
+        lru_.pop_back();
+    }
+    return lru_.front().c;
+}
+
+}  // namespace sdlplat

@@ -1,0 +1,118 @@
+// Fonts from the font map (assets/fonts.json) and the texts drawn with them. Every text is
+// rendered once, white, and kept (least recently used go first when the cache is full); colour
+// and alpha are applied when it is drawn. A text drawn several times in a row (a shadow of 36
+// faint copies, then the text itself) is merged into one picture, made once and kept too.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/canvas.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace sdlplat {
+
+struct FontSpec {
+    std::filesystem::path file;  // resolved through the search folders
+    int size = 0;                // view pixels
+};
+
+// {"search": [folders...], "fonts": {"fnt_x": {"file": "A.otf", "size": 64}, ...}}. Relative
+// folders are taken from the map's own folder. Throws naming the font file that is not found.
+std::map<std::string, FontSpec> load_font_map(const std::filesystem::path& file);
+
+// One rendered text: white, its alpha in the texture; the alpha is also kept for shadows.
+struct TextArt {
+    SDL_Texture* texture = nullptr;  // null for text that renders to nothing
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint8_t>* alpha = nullptr;  // width * height
+};
+
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, const std::map<std::string, FontSpec>& fonts,
+              std::size_t capacity = 256);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The text in the font, lines aligned among themselves. An empty font name takes the first
+    // font of the map; an unknown one throws.
+    TextArt get(const std::string& font, eng::HAlign align, const std::string& text);
+    TTF_Font* font(const std::string& name);
+    bool has_font(const std::string& name) const { return fonts_.count(name) > 0; }
+
+    std::size_t size() const { return lru_.size(); }
+    std::size_t capacity() const { return capacity_; }
+    std::uint64_t renders() const { return renders_; }
+
+private:
+    struct Entry {
+        std::string key;
+        TexturePtr texture;
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> alpha;
+    };
+    Entry render(const std::string& font, eng::HAlign align, const std::string& text);
+    static TextArt art_of(const Entry& e) { return TextArt{e.texture.get(), e.width, e.height, &e.alpha}; }
+
+    SDL_Renderer* renderer_;
+    std::map<std::string, TTF_Font*> fonts_;
+    std::size_t capacity_;
+    std::list<Entry> lru_;  // most recent first
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::string key_;  // reused: no allocation per lookup once it has grown
+    std::uint64_t renders_ = 0;
+};
+
+// One of several copies of a text drawn in a row: its offset from the first, colour, alpha.
+struct TextCopy {
+    int dx = 0, dy = 0;
+    eng::Colour colour = eng::c_white;
+    std::uint8_t alpha = 255;
+};
+
+// The copies laid over each other, as blending them one by one onto the view would: the
+// picture is drawn once, untinted, with its corner at the first copy's corner plus (x, y).
+struct Composite {
+    SDL_Texture* texture = nullptr;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The merged picture of `copies` of a text whose alpha map is `art`, each drawn at w x h.
+SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x,
+                          int& y);
+
+class CompositeCache {
+public:
+    explicit CompositeCache(SDL_Renderer* renderer, std::size_t capacity = 64)
+        : renderer_(renderer), capacity_(std::max<std::size_t>(1, capacity)) {}
+
+    // `key` names the text, its size and its copies exactly.
+    Composite get(const std::string& key, const TextArt& art, int w, int h,
+                  const std::vector<TextCopy>& copies);
+    std::uint64_t made() const { return made_; }
+
+private:
+    struct Entry {
+        std::string key;
+        TexturePtr texture;
+        Composite c;
+    };
+    SDL_Renderer* renderer_;
+    std::size_t capacity_;
+    std::list<Entry> lru_;
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::uint64_t made_ = 0;
+};
+
+}  // namespace sdlplat

@@ -1,0 +1,84 @@
+#include "platform/sdl/transform_cache.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace sdlplat {
+
+std::size_t TransformKeyHash::operator()(const TransformKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.texture);
+    for (int v : {k.src_x, k.src_y, k.src_w, k.src_h, k.w, k.h, k.angle, k.flip, k.pivot_x, k.pivot_y,
+                  int(k.colour), k.alpha})
+        h = h * 1000003u ^ std::hash<int>()(v);
+    return h;
+}
+
+Transformed TransformCache::make(const TransformKey& k, bool opaque, SDL_Texture* view, TexturePtr& out) {
+    // The drawn rectangle's corners turned about the pivot (0, 0) give the copy's bounds.
+    const double a = k.angle * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (int corner = 0; corner < 4; ++corner) {
+        const double px = k.pivot_x + (corner & 1 ? k.w : 0), py = k.pivot_y + (corner & 2 ? k.h : 0);
+        const double rx = px * c - py * s, ry = px * s + py * c;  // clockwise on screen
+        x0 = std::min(x0, rx), y0 = std::min(y0, ry), x1 = std::max(x1, rx), y1 = std::max(y1, ry);
+    }
+    Transformed t;
+    t.dx = int(std::floor(x0));
+    t.dy = int(std::floor(y0));
+    t.w = std::max(1, int(std::ceil(x1)) - t.dx);
+    t.h = std::max(1, int(std::ceil(y1)) - t.dy);
+    t.opaque = opaque && k.angle == 0 && k.alpha == 255;
+    out.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h));
+    if (!out) return {};
+    SDL_SetRenderTarget(renderer_, out.get());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Straight copy of the tinted colour and alpha: the copy is blended when it is drawn, not now.
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(k.texture, &mode);
+    SDL_SetTextureBlendMode(k.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(k.texture, Uint8(k.colour & 0xFF), Uint8(k.colour >> 8 & 0xFF),
+                           Uint8(k.colour >> 16 & 0xFF));
+    SDL_SetTextureAlphaMod(k.texture, Uint8(k.alpha));
+    const SDL_Rect src{k.src_x, k.src_y, k.src_w, k.src_h};
+    const SDL_Rect dst{k.pivot_x - t.dx, k.pivot_y - t.dy, k.w, k.h};
+    const SDL_Point centre{-k.pivot_x, -k.pivot_y};
+    SDL_RenderCopyEx(renderer_, k.texture, &src, &dst, k.angle, &centre, SDL_RendererFlip(k.flip));
+    SDL_SetTextureBlendMode(k.texture, mode);
+    SDL_SetRenderTarget(renderer_, view);
+    SDL_SetTextureBlendMode(out.get(), t.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    t.texture = out.get();
+    ++made_;
+    return t;
+}
+
+Transformed TransformCache::get(const TransformKey& key, bool opaque, SDL_Texture* view) {
+    auto it = index_.find(key);
+    if (it != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return lru_.front().t;
+    }
+    if (seen_once_.insert(key).second) {
+        if (seen_once_.size() > 4096) seen_once_.clear();  // forget old one-offs now and then
+        return {};
+    }
+    seen_once_.erase(key);
+    TexturePtr texture;
+    const Transformed t = make(key, opaque, view, texture);
+    if (!t.texture) return t;
+    const std::size_t bytes = std::size_t(t.w) * std::size_t(t.h) * 4;
+    lru_.push_front(Entry{key, std::move(texture), t, bytes});
+    index_.emplace(key, lru_.begin());
+    bytes_ += bytes;
+    while (bytes_ > max_bytes_ && lru_.size() > 1) {
+        bytes_ -= lru_.back().bytes;
+        index_.erase(lru_.back().key);
+        lru_.pop_back();
+    }
+    return lru_.front().t;
+}
+
+}  // namespace sdlplat

@@ -1,0 +1,276 @@
+// What the window platform's canvas puts on the view: sprites at their origin, mirrored and
+// turned the engine's way, the colour convention, text alignment and the text cache.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "sdl/offscreen.hpp"
+
+namespace {
+
+using sdltest::Offscreen;
+using sdltest::Rgb;
+
+const Rgb kRed{255, 0, 0};
+const Rgb kBlack{0, 0, 0};
+
+class CanvasTest : public ::testing::Test {
+protected:
+    sdltest::TempFolder temp;
+    Offscreen view;
+};
+
+TEST_F(CanvasTest, SpriteLandsWithItsOriginAtThePosition) {
+    // A 40 x 10 bar whose origin is at its left end, middle row: it points right from (500, 600).
+    const auto art = sdltest::write_file(temp.path() / "bar.svg", sdltest::svg_rect(40, 10, "#ffffff"));
+    const eng::Sprite bar = sdltest::make_sprite("bar", art, 40, 10, 0, 5);
+    struct Case {
+        const char* what;
+        double xscale, yscale, angle, camera_x;
+        std::vector<SDL_Point> lit, dark;
+    };
+    const std::vector<Case> cases = {
+        {"plain",
+         1,
+         1,
+         0,
+         0,
+         {{501, 600}, {538, 596}, {538, 604}},
+         {{498, 600}, {541, 600}, {520, 594}, {520, 606}}},
+        {"mirrored", -1, 1, 0, 0, {{498, 600}, {462, 600}}, {{502, 600}, {458, 600}}},
+        {"doubled", 2, 2, 0, 0, {{578, 600}, {540, 591}}, {{582, 600}, {540, 588}}},
+        {"turned left (positive angle)", 1, 1, 90, 0, {{500, 590}, {500, 563}}, {{520, 600}, {500, 610}}},
+        {"turned right", 1, 1, -90, 0, {{500, 610}, {500, 637}}, {{500, 590}, {520, 600}}},
+        {"seen through the camera", 1, 1, 0, 100, {{401, 600}, {438, 600}}, {{460, 600}, {501, 600}}},
+    };
+    for (const Case& c : cases)
+        // Drawn again and again: later frames use the software renderer's kept copies.
+        for (int frame = 0; frame < 3; ++frame) {
+            view.canvas.begin_frame(1080, 1920);
+            view.canvas.begin_pass(eng::Pass::room, c.camera_x, 0);
+            view.canvas.sprite(bar, 0, 500, 600, c.xscale, c.yscale, c.angle, eng::c_white, 1);
+            view.read();
+            for (SDL_Point p : c.lit)
+                EXPECT_TRUE(view.lit(p.x, p.y))
+                    << c.what << " at " << p.x << "," << p.y << " frame " << frame;
+            for (SDL_Point p : c.dark)
+                EXPECT_FALSE(view.lit(p.x, p.y))
+                    << c.what << " at " << p.x << "," << p.y << " frame " << frame;
+        }
+    EXPECT_GT(view.canvas.transforms().made(), 0u);
+}
+
+TEST_F(CanvasTest, FramesSideBySideAndPartsOfAFrame) {
+    // Two 20 x 20 frames in one file: red, then blue.
+    const auto art = sdltest::write_file(
+        temp.path() / "two.svg",
+        sdltest::svg_rect(40, 20, "#ff0000", "<rect x='20' y='0' width='20' height='20' fill='#0000ff'/>"));
+    const eng::Sprite two = sdltest::make_sprite("two", art, 20, 20, 0, 0, 2);
+    view.canvas.sprite(two, 1, 100, 100, 1, 1, 0, eng::c_white, 1);
+    view.canvas.sprite(two, 2, 200, 100, 1, 1, 0, eng::c_white, 1);  // wraps to frame 0
+    view.canvas.sprite_stretched(two, 0, 300, 100, 60, 30, eng::c_white, 1);
+    view.canvas.sprite_part(two, 0, 10, 0, 30, 20, 400, 100, 1, 1, eng::c_white, 1);  // only 10 columns exist
+    // One file per frame.
+    eng::Sprite files = sdltest::make_sprite("files", temp.path() / "f0.svg", 20, 20, 0, 0, 2);
+    files.art = {sdltest::write_file(temp.path() / "f0.svg", sdltest::svg_rect(20, 20, "#00ff00")),
+                 sdltest::write_file(temp.path() / "f1.svg", sdltest::svg_rect(20, 20, "#ffffff"))};
+    view.canvas.sprite(files, 1, 500, 100, 1, 1, 0, eng::c_white, 1);
+    view.canvas.text(600, 100, "", 1, 1);  // nothing to draw, and no trouble
+    view.read();
+    EXPECT_EQ(view.pixel(510, 110), (Rgb{255, 255, 255}));
+    EXPECT_EQ(view.pixel(110, 110), (Rgb{0, 0, 255}));
+    EXPECT_EQ(view.pixel(210, 110), kRed);
+    EXPECT_EQ(view.pixel(355, 125), kRed);
+    EXPECT_EQ(view.pixel(365, 110), kBlack);
+    EXPECT_EQ(view.pixel(405, 110), kRed);
+    EXPECT_EQ(view.pixel(412, 110), kBlack) << "a part reaching past the frame draws nothing past it";
+}
+
+TEST_F(CanvasTest, ColourHasRedInTheLowByte) {
+    const auto art = sdltest::write_file(temp.path() / "white.svg", sdltest::svg_rect(20, 20, "#ffffff"));
+    const eng::Sprite white = sdltest::make_sprite("white", art, 20, 20);
+    // Several frames: the software renderer keeps tinted copies from the second on.
+    for (int frame = 0; frame < 3; ++frame) {
+        view.canvas.begin_frame(1080, 1920);
+        view.canvas.rect(0, 0, 50, 50, 255, 1);
+        view.canvas.sprite(white, 0, 100, 0, 1, 1, 0, 255, 1);
+        view.canvas.rect_gradient(200, 0, 260, 50, 255, 255, 255, 255, 1);
+        view.canvas.rect(300, 0, 350, 50, eng::c_blue, 1);
+        view.canvas.rect(400, 0, 450, 50, eng::make_colour(255, 255, 255), 0.5);
+        view.canvas.set_font("fnt_fortnight");
+        view.canvas.set_colour(255);
+        view.canvas.text(500, 0, "I", 3, 3);
+        view.read();
+        EXPECT_EQ(view.pixel(25, 25), kRed) << "rect";
+        EXPECT_EQ(view.pixel(110, 10), kRed) << "sprite blend, frame " << frame;
+        const Rgb g = view.pixel(230, 25);
+        EXPECT_TRUE(g.r > 250 && g.g < 5 && g.b < 5) << "gradient " << g;
+        EXPECT_EQ(view.pixel(325, 25), (Rgb{0, 0, 255})) << "c_blue";
+        const Rgb half = view.pixel(425, 25);
+        EXPECT_NEAR(half.r, 128, 2) << "alpha 0.5 over black";
+        const SDL_Rect text = view.lit_box(500, 0, 1080, 400);
+        const Rgb t = view.pixel(text.x + text.w / 2, text.y + text.h / 2);
+        EXPECT_TRUE(t.r > 200 && t.g < 30 && t.b < 30) << "text " << t;
+    }
+}
+
+TEST_F(CanvasTest, OpaqueArtIsCopiedButStillFades) {
+    const auto art = sdltest::write_file(temp.path() / "bg.svg", sdltest::svg_rect(50, 50, "#ffffff"));
+    const eng::Sprite bg = sdltest::make_sprite("bg", art, 50, 50);
+    for (int frame = 0; frame < 3; ++frame) {
+        view.canvas.begin_frame(1080, 1920);
+        view.canvas.sprite(bg, 0, 0, 0, 1, 1, 0, eng::c_white, 0.5);
+        view.canvas.sprite(bg, 0, 100, 0, 1, 1, 0, eng::c_white, 1);
+        view.read();
+        EXPECT_NEAR(view.pixel(25, 25).r, 128, 2)
+            << "an opaque texture at half alpha is blended, frame " << frame;
+        EXPECT_EQ(view.pixel(125, 25).r, 255);
+        EXPECT_EQ(view.pixel(75, 25).r, 0) << "the frame was cleared";
+    }
+}
+
+TEST_F(CanvasTest, TextAlignmentPlacesTheBox) {
+    view.canvas.set_font("fnt_fortnight");
+    view.canvas.set_colour(eng::c_white);
+    const SDL_Point size = view.canvas.text_size("fnt_fortnight", "Broodje");
+    struct Case {
+        eng::HAlign align;
+        double expected_left;  // of the rendered box
+    };
+    const std::vector<Case> cases = {
+        {eng::HAlign::left, 540},
+        {eng::HAlign::center, 540 - size.x / 2.0},
+        {eng::HAlign::right, 540.0 - size.x},
+    };
+    for (const Case& c : cases) {
+        view.canvas.begin_frame(1080, 1920);
+        view.canvas.set_halign(c.align);
+        view.canvas.text(540, 300, "Broodje", 1, 1);
+        view.read();
+        const SDL_Rect box = view.lit_box(0, 200, 1080, 500);
+        // Glyphs sit inside their box, a few pixels in from its sides.
+        EXPECT_GE(box.x, c.expected_left - 1) << int(c.align);
+        EXPECT_LE(box.x, c.expected_left + 12) << int(c.align);
+        EXPECT_LE(box.x + box.w, c.expected_left + size.x + 1) << int(c.align);
+        EXPECT_GE(box.x + box.w, c.expected_left + size.x - 12) << int(c.align);
+        EXPECT_GE(box.y, 300) << "top aligned";
+        EXPECT_LT(box.y, 300 + size.y / 2);
+    }
+}
+
+TEST_F(CanvasTest, ShadowCopiesReuseOneRenderedText) {
+    view.canvas.set_font("fnt_fortnight2");
+    const std::uint64_t before = view.canvas.texts().renders();
+    view.canvas.set_alpha(1.0 / 36);
+    view.canvas.set_colour(eng::c_black);
+    for (int i = 0; i < 36; ++i) view.canvas.text(100 + i % 6, 100 + i / 6, "Kwamboletbroodje", 1, 1);
+    view.canvas.set_alpha(1);
+    view.canvas.set_colour(eng::c_yellow);
+    view.canvas.text(100, 100, "Kwamboletbroodje", 1, 1);
+    view.canvas.flush();
+    EXPECT_EQ(view.canvas.texts().renders(), before + 1);
+}
+
+TEST_F(CanvasTest, AMergedShadowLooksLikeItsCopiesDrawnOneByOne) {
+    auto draw = [&](bool one_by_one, double scale) {
+        view.canvas.begin_frame(1080, 1920);
+        view.canvas.rect(0, 0, 1080, 1920, eng::make_colour(90, 160, 220), 1);
+        view.canvas.set_font("fnt_fortnight");
+        view.canvas.set_halign(eng::HAlign::center);
+        view.canvas.set_colour(eng::c_black);
+        view.canvas.set_alpha(1.0 / 36);
+        for (int ix = 0; ix < 6; ++ix)
+            for (int iy = 0; iy < 6; ++iy) {
+                view.canvas.text(540 - 3 + ix, 300 + 2 + iy, "Kaasbroodje 7.50", scale, scale);
+                if (one_by_one) view.canvas.rect(0, 0, 1, 1, 0, 0);  // anything else drawn ends the run
+            }
+        view.canvas.set_colour(eng::c_white);
+        view.canvas.set_alpha(1);
+        view.canvas.text(540, 300, "Kaasbroodje 7.50", scale, scale);
+        view.read();
+        std::vector<Rgb> out;
+        for (int y = 280; y < 460; ++y)
+            for (int x = 100; x < 980; ++x) out.push_back(view.pixel(x, y));
+        return out;
+    };
+    for (double scale : {1.0, 1.5}) {
+        const std::uint64_t before = view.canvas.composites().made();
+        const std::vector<Rgb> separate = draw(true, scale), merged = draw(false, scale);
+        EXPECT_EQ(view.canvas.composites().made(), before + 1);
+        double total = 0;
+        int inked = 0;
+        for (std::size_t i = 0; i < merged.size(); ++i) {
+            total += std::abs(merged[i].r - separate[i].r) + std::abs(merged[i].g - separate[i].g) +
+                     std::abs(merged[i].b - separate[i].b);
+            inked += merged[i].r < 80 ? 1 : 0;
+        }
+        EXPECT_GT(inked, 100) << "the shadow darkens the background, scale " << scale;
+        // Copies drawn one by one round their alpha to 7/255 and scale on their own; edges may
+        // land a pixel apart, the picture is the same.
+        EXPECT_LT(total / double(merged.size() * 3), 2.0) << "scale " << scale;
+    }
+}
+
+TEST(TextCache, KeepsOnlyTheMostRecentTexts) {
+    Offscreen view;
+    sdlplat::TextCache cache(view.window.renderer(),
+                             sdlplat::load_font_map(std::filesystem::path(KW_ASSET_DIR) / "fonts.json"), 2);
+    cache.get("fnt_fortnight", eng::HAlign::left, "een");
+    cache.get("fnt_fortnight", eng::HAlign::left, "twee");
+    cache.get("fnt_fortnight", eng::HAlign::left, "een");   // now the most recent
+    cache.get("fnt_fortnight", eng::HAlign::left, "drie");  // pushes out "twee"
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.renders(), 3u);
+    cache.get("fnt_fortnight", eng::HAlign::left, "een");
+    EXPECT_EQ(cache.renders(), 3u);
+    cache.get("fnt_fortnight", eng::HAlign::left, "twee");
+    EXPECT_EQ(cache.renders(), 4u);
+    EXPECT_THROW(cache.get("fnt_nergens", eng::HAlign::left, "x"), std::runtime_error);
+    const sdlplat::TextArt lines = cache.get("fnt_fortnight", eng::HAlign::center, "een\ntwee");
+    const sdlplat::TextArt one = cache.get("fnt_fortnight", eng::HAlign::center, "een");
+    EXPECT_GT(lines.height, one.height * 3 / 2) << "a line break starts a new line";
+}
+
+TEST(FontMap, AMissingFontFileIsNamed) {
+    sdltest::TempFolder temp;
+    const auto map = sdltest::write_file(
+        temp.path() / "fonts.json",
+        R"({"search": ["fonts"], "fonts": {"fnt_x": {"file": "Nergens-Regular.otf", "size": 40}}})");
+    try {
+        sdlplat::load_font_map(map);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Nergens-Regular.otf"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("fnt_x"), std::string::npos) << e.what();
+    }
+}
+
+TEST(FontMap, TheGamesFontsAreAllFound) {
+    const auto fonts = sdlplat::load_font_map(std::filesystem::path(KW_ASSET_DIR) / "fonts.json");
+    for (const char* name : {"fnt_fortnight", "fnt_fortnight2", "fnt_fortnight3", "fnt_fortnight4"})
+        EXPECT_TRUE(fonts.count(name)) << name;
+}
+
+TEST_F(CanvasTest, MissingArtIsAnErrorNamingTheSprite) {
+    const eng::Sprite ghost = sdltest::make_sprite("spr_ghost", temp.path() / "nope.svg", 10, 10);
+    try {
+        view.canvas.sprite(ghost, 0, 0, 0, 1, 1, 0, eng::c_white, 1);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("spr_ghost"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(CanvasTest, SavedPngHoldsTheView) {
+    view.canvas.rect(0, 0, 1080, 1920, eng::make_colour(10, 200, 30), 1);
+    const auto png = temp.path() / "view.png";
+    view.window.save_png(png);
+    sdlplat::SurfacePtr back(IMG_Load(png.string().c_str()));
+    ASSERT_TRUE(back) << IMG_GetError();
+    EXPECT_EQ(back->w, 1080);
+    EXPECT_EQ(back->h, 1920);
+    sdlplat::SurfacePtr argb(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const Uint32 p = static_cast<Uint32*>(argb->pixels)[0];
+    EXPECT_EQ(p, 0xFF0AC81Eu);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The desktop services: save folder, date, links, notices.
+#include <gtest/gtest.h>
+
+#include "platform/desktop.hpp"
+#include "platform/headless/fakes.hpp"
+#include "platform/sdl/frame_loop.hpp"
+#include "sdl/offscreen.hpp"
+
+namespace {
+
+TEST(DesktopSaveArea, AGivenFolderIsMadeIfMissing) {
+    sdltest::TempFolder temp;
+    const auto folder = temp.path() / "deep" / "saves";
+    desktop::SaveArea area(folder);
+    EXPECT_EQ(area.folder(), folder);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST(DesktopClock, GivesACalendarDate) {
+    const eng::LocalDate d = desktop::Clock().today();
+    EXPECT_GE(d.year, 2024);
+    EXPECT_TRUE(d.month >= 1 && d.month <= 12);
+    EXPECT_TRUE(d.day >= 1 && d.day <= 31);
+}
+
+TEST(DesktopLinks, OnlyWebLinksAreOpened) {
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    const std::vector<Case> cases = {
+        {"https://example.org/kwamboletbroodje", true},
+        {"HTTP://example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n--evil", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        headless::RecordingLog log;
+        std::vector<std::string> opened;
+        desktop::Links links(log, [&](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        links.open(c.url);
+        EXPECT_EQ(opened.size(), c.opened ? 1u : 0u) << c.url;
+        EXPECT_EQ(log.calls.size(), c.opened ? 0u : 1u) << c.url;
+    }
+}
+
+TEST(DesktopVibration, WithoutARumbleDeviceItLogs) {
+    headless::RecordingLog log;
+    desktop::Vibration vibration(log);
+    vibration.vibrate(100, 50);
+    // This machine has no haptic device; where one exists the line is not written.
+    if (SDL_NumHaptics() == 0) {
+        EXPECT_TRUE(log.has("vibrate 100 ms at strength 50"));
+    }
+}
+
+TEST(DesktopNotices, QueueAndLastAboutThreeSecondsEach) {
+    desktop::Notices notices;
+    notices.show("Eerste");
+    notices.show("Tweede");
+    EXPECT_EQ(notices.current(), "Eerste");
+    EXPECT_GT(notices.current_alpha(), 0);
+    for (int i = 0; i < desktop::Notices::kSteps; ++i) notices.advance();
+    EXPECT_EQ(notices.current(), "Tweede");
+    for (int i = 0; i < desktop::Notices::kSteps; ++i) notices.advance();
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST(DesktopNotices, AreDrawnOverTheView) {
+    sdltest::Offscreen view;
+    desktop::Notices notices;
+    notices.show("Geen verbinding met de server. Probeer het later nog eens, dan lukt het vast wel.");
+    for (int i = 0; i < 30; ++i) notices.advance();  // past the fade-in
+    sdlplat::NoticePainter painter;
+    painter.draw(view.canvas, notices);
+    view.read();
+    const SDL_Rect box = view.lit_box(0, 1200, 1080, 1920);
+    EXPECT_GT(box.w, 600) << "the long line is wrapped inside a wide box";
+    EXPECT_LT(box.x + box.w, 1000);
+    EXPECT_LT(box.y + box.h, 1920 - 150) << "near the bottom, clear of the edge";
+    EXPECT_TRUE(view.canvas.state().font.empty()) << "the game's draw state is left as it was";
+}
+
+}  // namespace

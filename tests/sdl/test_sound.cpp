@@ -1,0 +1,143 @@
+// The mixer without a sound device: the dummy driver stands in, voices are tracked, the cap
+// drops the least important voice, pitch is a resampled copy.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <thread>
+
+#include "platform/sdl/book_sound.hpp"
+#include "platform/sdl/mixer_sound.hpp"
+
+namespace {
+
+using sdlplat::MixerSound;
+using sdlplat::PcmBuffer;
+
+PcmBuffer tone(double seconds) {
+    PcmBuffer p;
+    p.samples.resize(std::size_t(seconds * p.rate));
+    for (std::size_t i = 0; i < p.samples.size(); ++i)
+        p.samples[i] = std::int16_t(8000 * std::sin(double(i) * 2 * std::numbers::pi * 440 / p.rate));
+    return p;
+}
+
+MixerSound make_mixer(int voices, std::vector<std::string>* rendered = nullptr, bool at_start = true) {
+    sdlplat::MixerOptions o;
+    o.voices = voices;
+    o.driver = "no-such-driver";  // as on a machine without sound: the dummy driver must take over
+    o.render_at_start = at_start;
+    return MixerSound(
+        {"snd_kort", "snd_lang", "snd_muziek", "snd_button"},
+        [rendered](const std::string& name) {
+            if (rendered) rendered->push_back(name);
+            return tone(name == "snd_kort" ? 0.05 : 30);
+        },
+        o);
+}
+
+TEST(MixerSound, FallsBackToTheDummyDriver) {
+    MixerSound sound = make_mixer(8);
+    EXPECT_EQ(sound.driver(), "dummy");
+    EXPECT_GT(sound.play("snd_lang", 1, false, 1, 1), 0);
+    EXPECT_TRUE(sound.is_playing("snd_lang"));
+}
+
+TEST(MixerSound, TracksVoicesThroughPauseResumeAndStop) {
+    MixerSound sound = make_mixer(8);
+    sound.play("snd_lang", 1, false, 1, 1);
+    sound.play("snd_lang", 1, false, 0.5, 1.2);
+    sound.play("snd_muziek", 0, true, 1.1, 1);
+    EXPECT_FALSE(sound.is_playing("snd_button"));
+    EXPECT_FALSE(sound.is_paused("snd_button")) << "no voices: not paused either";
+
+    sound.pause("snd_lang");
+    EXPECT_TRUE(sound.is_playing("snd_lang")) << "a paused voice still exists";
+    EXPECT_TRUE(sound.is_paused("snd_lang"));
+    EXPECT_FALSE(sound.is_paused("snd_muziek"));
+    EXPECT_EQ(sound.paused_sounds(), std::vector<std::string>{"snd_lang"});
+
+    sound.resume("snd_lang");
+    EXPECT_FALSE(sound.is_paused("snd_lang"));
+    sound.stop("snd_lang");
+    EXPECT_FALSE(sound.is_playing("snd_lang"));
+    EXPECT_TRUE(sound.is_playing("snd_muziek"));
+
+    sound.pause_all();
+    EXPECT_TRUE(sound.is_paused("snd_muziek"));
+    EXPECT_EQ(sound.paused_sounds(), std::vector<std::string>{"snd_muziek"});
+    sound.stop_all();
+    EXPECT_FALSE(sound.is_playing("snd_muziek"));
+    EXPECT_EQ(sound.live_voices(), 0);
+}
+
+TEST(MixerSound, AFullMixerDropsTheLeastImportantVoice) {
+    MixerSound sound = make_mixer(2);
+    sound.play("snd_lang", 1, true, 1, 1);
+    sound.play("snd_muziek", 2, true, 1, 1);
+    EXPECT_EQ(sound.play("snd_button", 1, false, 1, 1), 0) << "not above the lowest: not played";
+    EXPECT_FALSE(sound.is_playing("snd_button"));
+    EXPECT_GT(sound.play("snd_button", 3, false, 1, 1), 0);
+    EXPECT_FALSE(sound.is_playing("snd_lang")) << "the lowest priority voice made way";
+    EXPECT_TRUE(sound.is_playing("snd_muziek"));
+    EXPECT_TRUE(sound.is_playing("snd_button"));
+    EXPECT_EQ(sound.live_voices(), 2);
+}
+
+TEST(MixerSound, AFinishedVoiceIsGone) {
+    MixerSound sound = make_mixer(4);
+    sound.play("snd_kort", 1, false, 1, 1);
+    // The dummy driver plays in real time; 50 ms of sound is over well within the wait.
+    for (int i = 0; i < 300 && sound.is_playing("snd_kort"); ++i) SDL_Delay(10);
+    EXPECT_FALSE(sound.is_playing("snd_kort"));
+}
+
+TEST(MixerSound, UnknownSoundsThrowAndBuffersCanWaitForTheirFirstPlay) {
+    std::vector<std::string> rendered;
+    MixerSound sound = make_mixer(4, &rendered, false);
+    EXPECT_TRUE(rendered.empty());
+    sound.play("snd_button", 1, false, 1, 1);
+    sound.play("snd_button", 1, false, 1, 1.5);  // a pitched copy of the same buffer
+    EXPECT_EQ(rendered, std::vector<std::string>{"snd_button"});
+    EXPECT_THROW(sound.play("snd_nergens", 1, false, 1, 1), std::out_of_range);
+}
+
+TEST(Resample, PitchAndRateChangeTheLength) {
+    PcmBuffer p;
+    p.rate = 22050;
+    p.samples = {0, 100, 200, 300, 400, 500, 600, 700, 800};
+    struct Case {
+        double pitch;
+        int rate, channels;
+        std::vector<std::int16_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {1, 22050, 1, {0, 100, 200, 300, 400, 500, 600, 700, 800}},
+        {2, 22050, 1, {0, 200, 400, 600, 800}},
+        {1, 44100, 1, {0, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 800}},
+        {4, 22050, 2, {0, 0, 400, 400, 800, 800}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sdlplat::resample(p, c.pitch, c.rate, c.channels), c.expected) << c.pitch;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BookSound, EverySoundOfTheBookIsReadyToPlay) {
+    const synth::SoundBook book = synth::SoundBook::parse(R"({"sounds": {
+        "snd_piep": {"tempo": 120, "tracks": [{"wave": "square", "notes": "C5/8 E5/8"}]},
+        "snd_plof": {"tempo": 120, "tracks": [{"wave": "sine", "drop": [12, 0.01], "notes": "C3/4"}]}}})");
+    sdlplat::MixerOptions o;
+    o.driver = "no-such-driver";
+    auto sound = sdlplat::make_book_sound(book, o);
+    EXPECT_GT(sound->startup_seconds(), 0);
+    EXPECT_GT(sound->play("snd_piep", 1, false, 1, 1), 0);
+    EXPECT_GT(sound->play("snd_plof", 1, true, 1, 0.8), 0);
+    EXPECT_TRUE(sound->is_playing("snd_plof"));
+    EXPECT_THROW(sound->play("snd_nergens", 1, false, 1, 1), std::out_of_range);
+}
+
+}  // namespace
