@@ -4,10 +4,6 @@
 
 namespace game {
 
-namespace {
-constexpr eng::Colour kCrustBrown = eng::make_colour(90, 50, 24);
-}  // namespace
-
 const char* const kUpdateLogText =
     "Kwamboletbroodje De Game viert kerst!\n"
     "- Een nieuwe indeling van de shop\n"
@@ -31,8 +27,7 @@ void updatelog::on_draw_gui(eng::Canvas& c) {
     c.set_halign(eng::HAlign::center);
     draw_text_standard(c, xx, yy - 200, "De kerstupdate", 1, eng::c_red, 1.3);
     draw_text_standard(c, xx, yy - 85, "Een cadeau voor jou!", 1, eng::c_dkgreen, 0.85);
-    // Dark crust brown rather than white: the panel's cream would wash white letters out.
-    draw_text_standard(c, xx, yy + 25, tekst, 1, kCrustBrown, 0.8);
+    draw_text_standard(c, xx, yy + 25, tekst, 1, kUpdateLogBodyColour, 0.8);
     c.set_halign(eng::HAlign::left);
     draw_cross(c);
 }
