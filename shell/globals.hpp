@@ -29,6 +29,20 @@ struct Globals {
     double prijsdiscoupgrade = 2000;
     double prijshartje = 2000;
 
+    // Prices of the shop's items, 0 until the shop controller sets them from
+    // the catalogue as a shop room starts (not stored); in whole units of each item's currency.
+    double prijskerststol = 0, prijskaasbroodje = 0, prijssaucijzenbroodje = 0, prijskaasstengel = 0,
+           prijsworstenbroodje = 0, prijscroissant = 0, prijskaneelbroodje = 0,
+           prijsgehaktbalbroodje = 0, prijspizzabroodje = 0, prijsfantasiebroodje = 0,
+           prijsxxlkwamboletbroodje = 0, prijsbronzenkwamboletbroodje = 0,
+           prijszilverenkwamboletbroodje = 0;
+    double prijsplastictas = 0, prijsdebaby = 0, prijsoven = 0, prijskartonnendoos = 0,
+           prijsfortnighttas = 0, prijswinkelmand = 0, prijspompoen = 0, prijskerstslee = 0,
+           prijsvriezer = 0, prijsairfryer = 0;
+    double prijszonsopkomst = 0, prijsavond = 0, prijsnacht = 0, prijskerst = 0, prijshalloween = 0;
+    double prijsmuziekje2 = 0, prijsmuziekje3 = 0, prijsmuziekje4 = 0, prijsmuziekje5 = 0,
+           prijsmuziekje6 = 0;
+
     // Owned snacks
     bool kaasbroodje = false, worstenbroodje = false, croissant = false, goudenkwamboletbroodje = false,
          kaneelbroodje = false, kaasstengel = false, saucijzenbroodje = false, fantasiebroodje = false,
@@ -93,8 +107,8 @@ struct Globals {
     bool wachtmetklik = false;
     bool geheimboer = false;
     bool showlog = false;
-    bool fixopenen = false;
-    bool buttonfix = false;
+    double fixopenen = 0;     // the shop's popup close lock, 0..3 (0: clear)
+    bool buttonfix = false;   // the shop's hover lock on the info buttons
 
     // Game-over screen
     double highscoreverplaatser = 0;

@@ -12,6 +12,7 @@
 #include "shell/selections.hpp"
 #include "shell/owned.hpp"
 #include "shell/save_file.hpp"
+#include "shell/shop_access.hpp"
 
 namespace game {
 
@@ -113,6 +114,7 @@ void obj_game::back_key_in_catalogue_rooms() {
     }
     // One press closes the open popup instead; the room stays.
     g().popup = false;
+    clear_info_box(world());
 }
 
 double highscore_shift(double best, double current, double view_width) {

@@ -13,6 +13,7 @@
 namespace game {
 
 void register_round(eng::Registry& reg);
+void register_shop(eng::Registry& reg);
 
 namespace {
 void register_shell(eng::Registry& reg) {
@@ -30,6 +31,7 @@ void register_shell(eng::Registry& reg) {
 void register_game(eng::Registry& reg) {
     register_shell(reg);
     register_round(reg);
+    register_shop(reg);
 }
 
 const eng::Registry& registry() {

@@ -4,6 +4,7 @@
 #include "shell/bookkeeping.hpp"
 #include "shell/home.hpp"
 #include "shell/round_setup.hpp"
+#include "shop/shop_rooms.hpp"
 
 namespace game {
 
@@ -96,10 +97,8 @@ void add_rooms(eng::Rooms& rooms) {
     help.creation_code = [](eng::World& w) { w.goto_room("rm_home"); };  // passes on until it has pages
     rooms.add(help);
 
-    for (const char* name : {"rm_stats", "rm_shop",
-                             "rm_shop_munt", "rm_shop_broodjes", "rm_shop_netten", "rm_shop_achtergronden",
-                             "rm_shop_geluidjes", "rm_shop_upgrades"})
-        rooms.add(room(name, kSky));
+    rooms.add(room("rm_stats", kSky));
+    add_shop_rooms(rooms);
 }
 
 }  // namespace game

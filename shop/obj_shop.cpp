@@ -1,0 +1,133 @@
+#include "shop/obj_shop.hpp"
+
+#include <map>
+#include <string_view>
+
+#include "shell/save_file.hpp"
+#include "shell/selections.hpp"
+#include "shop/info_buttons.hpp"
+#include "shop/pages.hpp"
+#include "shop/snack_tiles.hpp"
+#include "shop/tap_terms.hpp"
+
+namespace game {
+
+namespace {
+
+struct EffectSlot {
+    const char* room;
+    PageEffectKind kind;
+};
+
+// clang-format off
+constexpr std::array<EffectSlot, 8> kEffectSlots{{
+    {"rm_shop_achtergronden", PageEffectKind::halloween},  // part: the Halloween background
+    {"rm_shop_netten", PageEffectKind::halloween},         // part2: the pumpkin bucket
+    {"rm_shop_geluidjes", PageEffectKind::halloween},      // part3: the Halloween tune
+    {"rm_shop_netten", PageEffectKind::goud},              // part4: the golden net
+    {"rm_shop_broodjes", PageEffectKind::kerst},           // part5: the Christmas stollen
+    {"rm_shop_netten", PageEffectKind::kerst},             // part6: the Christmas sled
+    {"rm_shop_achtergronden", PageEffectKind::kerst},      // part7: the Christmas background
+    {"rm_shop_geluidjes", PageEffectKind::kerst},          // part8: the Christmas tune
+}};
+// clang-format on
+
+using PageDrawer = void (*)(obj_shop&, eng::Canvas&);
+
+const std::map<std::string_view, PageDrawer>& pages() {
+    static const std::map<std::string_view, PageDrawer> p = {
+        {"rm_shop", draw_hub_page},
+        {"rm_shop_munt", draw_coin_page},
+        {"rm_shop_broodjes", draw_snack_page},
+        {"rm_shop_netten", draw_net_page},
+        {"rm_shop_geluidjes", draw_tune_page},
+        {"rm_shop_achtergronden", draw_background_page},
+        {"rm_shop_upgrades", draw_upgrade_page},
+    };
+    return p;
+}
+
+}  // namespace
+
+void obj_shop::on_create() {
+    set_fixed_prices(g());
+    // The two stored prices as the save object holds them now: no load first.
+    for (const UpgradeItem& u : upgrade_items()) {
+        g().*u.price = save().get_number(u.price_key);
+        maxed(u) = g().*u.price >= kMaxedUpgradePrice;
+    }
+    g().fixopenen = 0;
+    buttonfixfix = false;
+    g().buttonfix = false;
+    factor = heart_level(g()) * 60;
+}
+
+// --- step --------------------------------------------------------------------------------------
+
+void obj_shop::step_close_lock() {
+    double& f = g().fixopenen;
+    if (f >= 3) f = 0;
+    if (f == 1) f = 2;
+    if (f == 2) f = 3;
+}
+
+void obj_shop::step_hover_lock() {
+    if (g().popup) {
+        buttonfixfix = true;
+    } else if (buttonfixfix) {
+        g().buttonfix = true;
+        buttonfixfix = false;
+    }
+    if (g().buttonfix && !pointer_over_any(world(), Parent_info) &&
+        !pointer_over_any(world(), Parent_koopknoppenbroodjes))
+        g().buttonfix = false;
+}
+
+void obj_shop::free_effects_of_other_rooms() {
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (parts[i] && !world().in_room(kEffectSlots[i].room)) parts[i].reset();
+}
+
+void obj_shop::on_step() {
+    step_close_lock();
+    step_hover_lock();
+    free_effects_of_other_rooms();
+    for (auto& p : parts)
+        if (p) p->step();
+}
+
+void obj_shop::on_clean_up() {
+    for (auto& p : parts) p.reset();
+}
+
+void obj_shop::ensure_effect(PartHandle handle, double px, double py) {
+    auto& slot = parts[std::size_t(handle)];
+    if (!slot) slot.emplace(kEffectSlots[std::size_t(handle)].kind, px, py, 0x9e3779b97f4a7c15ull * (handle + 1));
+}
+
+void obj_shop::ensure(const char* type, double px, double py, const char* layer) {
+    if (!world().exists(type)) world().create(type, px, py, layer);
+}
+
+// --- drawing -----------------------------------------------------------------------------------
+
+void obj_shop::play_shop_music() {
+    if (!g().muziek || audio().is_playing("snd_shop")) return;
+    // On the tune page a preview keeps the shop music out.
+    if (world().in_room("rm_shop_geluidjes"))
+        for (const TuneItem& t : tune_items())
+            if (audio().is_playing(t.sound)) return;
+    audio().play("snd_shop", 5, false);
+}
+
+void obj_shop::on_draw(eng::Canvas& c) {
+    play_shop_music();
+    const auto page = pages().find(world().room_name());
+    if (page != pages().end()) page->second(*this, c);
+    for (const auto& p : parts)
+        if (p) p->draw(c, world().sprites());
+}
+
+void register_shop_controller(eng::Registry& reg) { reg.add<obj_shop>(obj_shop::kName); }
+
+}  // namespace game
