@@ -24,6 +24,7 @@ struct Flow {
     // landed (the home items have fallen away).
     void into_landed_round() {
         r.start_and_skip_intro();
+        r.skip_help();
         ASSERT_TRUE(r.run_until_room("rm_home", 10));
         r.h.step();
         if (g().showlog) press("obj_kruisjelog");  // the first visit opens the update log
