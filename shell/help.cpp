@@ -40,7 +40,9 @@ double obj_help::view_height() const {
     return g().viewh > 0 ? g().viewh : view_h();
 }
 
-int obj_help::page() const { return std::clamp(int(g().hoeverintut), 1, kHelpPages); }
+int obj_help::page() const {
+    return std::clamp(int(g().hoeverintut), 1, kHelpPages);
+}
 
 void obj_help::on_create() {
     factor = view_height() / 1920;
@@ -126,14 +128,15 @@ void obj_help::draw_backdrop(eng::Canvas& c, HelpBackdrop backdrop) const {
             c.sprite_stretched(spr.get("spr_background1"), 0, kMockupX, kMockupY, kMockupW, kMockupH);
             break;
         case HelpBackdrop::disco:
-            c.sprite_stretched(spr.get("spr_backgroundevent"), 0, kMockupX, kMockupY, kMockupW, kMockupH, kleur);
+            c.sprite_stretched(spr.get("spr_backgroundevent"), 0, kMockupX, kMockupY, kMockupW, kMockupH,
+                               kleur);
             break;
         case HelpBackdrop::screenshot:
             c.sprite(spr.get("spr_screenshot"), 0, kMockupX, kMockupY);
             return;  // the screenshot has a net of its own
     }
-    c.sprite_stretched(spr.get("spr_vangnet2"), 0, kMockupX + kMockupW / 2 - 100, kMockupY + kMockupH - 250, 200,
-                       200);
+    c.sprite_stretched(spr.get("spr_vangnet2"), 0, kMockupX + kMockupW / 2 - 100, kMockupY + kMockupH - 250,
+                       200, 200);
 }
 
 void obj_help::on_draw(eng::Canvas& c) {

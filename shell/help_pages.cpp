@@ -9,7 +9,9 @@ namespace game {
 
 namespace {
 
-const eng::Sprite& art(const obj_help& h, const char* name) { return h.world().sprites().get(name); }
+const eng::Sprite& art(const obj_help& h, const char* name) {
+    return h.world().sprites().get(name);
+}
 
 // The middle of the mock-up, where most pictures stand.
 constexpr double kMidX = kMockupX + kMockupW / 2;
@@ -50,7 +52,9 @@ void disco_snacks(const obj_help& h, eng::Canvas& c) {
         c.sprite(s, h.disco, x, y, 1.2, 1.2);
 }
 
-void balloon(const obj_help& h, eng::Canvas& c) { c.sprite(art(h, "spr_ballon"), 0, kMidX, 800, 1.2, 1.2); }
+void balloon(const obj_help& h, eng::Canvas& c) {
+    c.sprite(art(h, "spr_ballon"), 0, kMidX, 800, 1.2, 1.2);
+}
 
 void coin_for_ten_points(const obj_help& h, eng::Canvas& c) {
     c.set_halign(eng::HAlign::left);

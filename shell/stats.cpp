@@ -18,7 +18,9 @@ std::string time_text(double steps) {
 }
 
 namespace {
-std::string plain(double value) { return eng::number_to_text(value); }
+std::string plain(double value) {
+    return eng::number_to_text(value);
+}
 }  // namespace
 
 // clang-format off
@@ -38,9 +40,13 @@ std::span<const StatsRow> stats_rows() {
 }
 // clang-format on
 
-std::string stats_row_text(const StatsRow& row, const Globals& g) { return row.label + row.text(g.*row.value); }
+std::string stats_row_text(const StatsRow& row, const Globals& g) {
+    return row.label + row.text(g.*row.value);
+}
 
-void obj_stats::on_draw(eng::Canvas& c) { c.sprite(world().sprites().get("spr_stats"), 0, 0, 0); }
+void obj_stats::on_draw(eng::Canvas& c) {
+    c.sprite(world().sprites().get("spr_stats"), 0, 0, 0);
+}
 
 void obj_stats::on_draw_gui(eng::Canvas& c) {
     c.set_font("fnt_fortnight4");

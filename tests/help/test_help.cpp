@@ -208,7 +208,8 @@ TEST(HelpAnimations, EachMovesOnEvery15Steps) {
     const std::vector<Case> cases = {
         {"blink", 3, frame_of("spr_uitroepteken"), [](unsigned f) { return 1 - f; }},
         {"disco frame", 7, frame_of("spr_kwamboletspeciaal"), [](unsigned f) { return (f + 1) % 5; }},
-        {"tint", 7, [](Help& s) { return unsigned(s.h().canvas.sprites_named("spr_backgroundevent").at(0).colour); },
+        {"tint", 7,
+         [](Help& s) { return unsigned(s.h().canvas.sprites_named("spr_backgroundevent").at(0).colour); },
          tint_after},
     };
     for (const Case& c : cases) {

@@ -13,9 +13,11 @@ constexpr eng::Colour kGoud = 43750;
 TEST(StatsPage, AFreshInstallShowsNoughtsButTheCurrentStart) {
     Stats s;
     const std::vector<std::string> expected = {
-        "Totaal gevangen broodjes:  0", "Afstand afgelegd met netten:  0m", "Potjes gespeeld:  0",
-        "Keren opgestart:  1",          "Beloningen ontvangen:  0",          "Ballonnen geknapt:  0",
-        "Punten ooit gehaald:  0",      "Munten totaal:  0",                 "Tijd gespeeld:  0 Sec",
+        "Totaal gevangen broodjes:  0", "Afstand afgelegd met netten:  0m",
+        "Potjes gespeeld:  0",          "Keren opgestart:  1",
+        "Beloningen ontvangen:  0",     "Ballonnen geknapt:  0",
+        "Punten ooit gehaald:  0",      "Munten totaal:  0",
+        "Tijd gespeeld:  0 Sec",
     };
     const auto rows = s.texts_in(kGoud);
     ASSERT_EQ(rows.size(), expected.size());
@@ -70,8 +72,8 @@ TEST(StatsBack, ReleaseOverTheButtonOrTheBackKeyLeadsHome) {
         const char* way;
         bool sound;
     };
-    for (const Case& c : {Case{"release", true}, Case{"back key", true}, Case{"release", false},
-                          Case{"back key", false}}) {
+    for (const Case& c :
+         {Case{"release", true}, Case{"back key", true}, Case{"release", false}, Case{"back key", false}}) {
         SCOPED_TRACE(std::string(c.way) + (c.sound ? ", sound on" : ", sound off"));
         Stats s;
         s.g().geluid = c.sound;
