@@ -55,6 +55,19 @@ struct Flow {
         r.h.run(steps);
     }
 
+    // A finger on the net that follows the lowest good snack for a number of steps.
+    void catch_snacks(int steps) {
+        r.h.press(net()->x, net()->y + 20);
+        for (int i = 0; i < steps && w().in_room("rm_game"); ++i) {
+            const eng::Instance* lowest = nullptr;
+            for (eng::Instance* s : w().all_of("Parent_goede"))
+                if (s->y < net()->y + 40 && (!lowest || s->y > lowest->y)) lowest = s;
+            if (lowest) r.h.move(lowest->x, net()->y + 20);
+            r.h.step();
+        }
+        r.h.release(net() ? net()->x : 540, 1400);
+    }
+
     game::SaveFile stored() {
         static headless::RecordingLog log;
         game::SaveFile s(r.h.save_dir(), log);
