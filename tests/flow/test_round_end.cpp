@@ -148,6 +148,7 @@ void play_fixture_round(Flow& f, const FixtureRound& round) {
 TEST(GameOver, GoldenBookkeepingOfTwoRounds) {
     Flow f;
     f.r.start_and_skip_intro();
+    f.r.skip_help();  // the home screen gives the first coins
     f.g().distancetraveld = 9.5;
     f.g().candycanes = 10;
     f.r.h.games.clear();

@@ -7,8 +7,10 @@ namespace {
 using flow::Flow;
 
 TEST(Scenario, HomeStartLandCatchAndTwoMissesEndTheRound) {
-    Flow f;
+    // A run whose snacks the simple finger below keeps up with until it lets go.
+    Flow f(tools::RunnerOptions{.seed = 4});
     f.r.start_and_skip_intro();
+    f.r.skip_help();
     ASSERT_TRUE(f.r.run_until_room("rm_home", 10));
     f.r.h.step();
     if (f.g().showlog) f.press("obj_kruisjelog");
