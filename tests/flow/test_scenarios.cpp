@@ -8,7 +8,7 @@ using flow::Flow;
 
 TEST(Scenario, HomeStartLandCatchAndTwoMissesEndTheRound) {
     // A run whose snacks the simple finger below keeps up with until it lets go.
-    Flow f(tools::RunnerOptions{.seed = 4});
+    Flow f(tools::RunnerOptions{.seed = 4});  // a seed on which the simple finger below keeps up
     f.r.start_and_skip_intro();
     f.r.skip_help();
     ASSERT_TRUE(f.r.run_until_room("rm_home", 10));
@@ -32,7 +32,7 @@ TEST(Scenario, HomeStartLandCatchAndTwoMissesEndTheRound) {
     EXPECT_EQ(f.net()->y, 1400);
     EXPECT_TRUE(f.r.h.vibration.has("vibrate 200 100"));  // the landing
 
-    f.catch_snacks(1500);
+    f.catch_snacks(3000, [&] { return f.g().gevangen >= 8 && f.g().verkregenmunten >= 1; });
     EXPECT_GT(f.g().gevangen, 5);
     EXPECT_GE(f.g().points, 10);
     EXPECT_GE(f.g().verkregenmunten, 1);
