@@ -17,21 +17,25 @@ constexpr double kTitleScale = 0.8;
 constexpr double kPriceX = 640;
 constexpr double kPriceDy = 150;
 constexpr double kPictureX = 235;
+constexpr double kPictureDy = 200;
 constexpr double kLineX = 320;   // the points line and the tagline, at the bottom left
-constexpr double kLineDy = 380;
+constexpr double kLineDy = 350;
 constexpr double kLineScale = 0.42;
 
 std::string price_text(const obj_shop& shop, PriceGlobal price) { return eng::number_to_text(shop.g().*price); }
 
+// The snow on the Christmas panels' top edge keeps their titles a little lower.
+double title_dy(Season s) { return s == Season::kerst ? kTitleDy + 15 : kTitleDy; }
+
 void draw_title(eng::Canvas& c, Season s, double y, const char* title, const char* font = "fnt_fortnight") {
-    row_text(c, s, kTitleX, y + kTitleDy, title, kTitleScale, font);
+    row_text(c, s, kTitleX, y + title_dy(s), title, kTitleScale, font);
 }
 
 // --- snacks ------------------------------------------------------------------------------------
 
 // The gold and diamond pictures share one frame index: 41 drawn steps a cycle.
 void draw_gold_and_diamond(obj_shop& shop, eng::Canvas& c, const SnackItem& s, double y) {
-    draw_picture(shop, c, s.picture, frame_at(shop.particlefake), kPictureX, y + 215);
+    draw_picture(shop, c, s.picture, frame_at(shop.particlefake), kPictureX, y + kPictureDy);
     // The gold row moves the frame on, so the diamond row below shows the new one.
     if (std::string_view(s.key) != "goudenkwamboletbroodje") return;
     if (eng::approx(shop.particlefake, 4))
@@ -44,8 +48,8 @@ void draw_snack_picture(obj_shop& shop, eng::Canvas& c, const SnackItem& s, doub
     if (!s.price) return draw_gold_and_diamond(shop, c, s, y);
     // The mystery roll shows the question mark, whose frame hangs from its top-left corner.
     if (std::string_view(s.key) == "fantasiebroodje")
-        return draw_picture(shop, c, s.picture, 1, kPictureX - 122, y + 215 - 162);
-    draw_picture(shop, c, s.picture, 0, kPictureX, y + 215);
+        return draw_picture(shop, c, s.picture, 1, kPictureX - 122, y + kPictureDy - 158);
+    draw_picture(shop, c, s.picture, 0, kPictureX, y + kPictureDy);
 }
 
 void draw_snack_row(obj_shop& shop, eng::Canvas& c, const SnackItem& s, double y) {
@@ -64,7 +68,7 @@ void draw_snack_row(obj_shop& shop, eng::Canvas& c, const SnackItem& s, double y
 
 // The Dudezeza bag runs through its frames in 96 drawn steps, then rests for 300.
 void draw_dudezeza(obj_shop& shop, eng::Canvas& c, const NetItem& n, double y) {
-    draw_picture(shop, c, n.picture, frame_at(shop.particlefake2), kPictureX, y + 215);
+    draw_picture(shop, c, n.picture, frame_at(shop.particlefake2), kPictureX, y + kPictureDy);
     if (eng::approx(shop.particlefake2, 8)) {
         if (--shop.timerparticle <= 0) {
             shop.timerparticle = 300;
@@ -83,14 +87,14 @@ void draw_net_row(obj_shop& shop, eng::Canvas& c, const NetItem& n, double y) {
     if (n.index == 4)
         draw_dudezeza(shop, c, n, y);
     else
-        draw_picture(shop, c, n.picture, 0, kPictureX, y + 215);
+        draw_picture(shop, c, n.picture, 0, kPictureX, y + kPictureDy);
     draw_title(c, n.season, y, n.title, n.index == 2 ? "fnt_fortnight3" : "fnt_fortnight");
     // The air fryer's price reads as a short fixed text.
     if (n.price) {
         const std::string text = n.index == 12 ? "10K" : price_text(shop, n.price);
         draw_price(shop, c, n.season, kPriceX, y + kPriceDy, text, n.currency, 3);
     }
-    row_text(c, n.season, kLineX, y + kLineDy - 20, n.tagline, kLineScale);
+    row_text(c, n.season, kLineX, y + kLineDy, n.tagline, kLineScale);
     shop.ensure(n.tile, 593, y + 244, "KoopKnop");
     shop.ensure(n.info, 880, y + 25, "Info");
     if (n.index == 9) shop.ensure("obj_spin", 635, y - 85, "spin");
@@ -101,7 +105,7 @@ void draw_net_row(obj_shop& shop, eng::Canvas& c, const NetItem& n, double y) {
 void draw_tune_row(obj_shop& shop, eng::Canvas& c, const TuneItem& t, double y) {
     if (t.season == Season::kerst) shop.ensure_effect(part8, 550, y + 215);
     draw_panel(shop, c, t.season, y);
-    row_text(c, t.season, 420, y + 80, t.title, kTitleScale);
+    row_text(c, t.season, 420, y + title_dy(t.season) + 35, t.title, kTitleScale);
     if (t.price) draw_price(shop, c, t.season, 210, y + 330, price_text(shop, t.price), t.currency, 0);
     shop.ensure(t.tile, t.index == 0 ? 355 : 500, y + 225, "KoopKnop");
     shop.ensure(t.preview, 800, y + 50, "KoopKnop");
@@ -119,7 +123,7 @@ void draw_background_row(obj_shop& shop, eng::Canvas& c, const BackgroundItem& b
     draw_picture(shop, c, b.picture, 0, kPictureX, y + 247);
     if (b.season == Season::halloween) shop.ensure_effect(part, 600, y + 250);
     const bool dag = b.index == 0;
-    row_text(c, b.season, kTitleX, y + (dag ? 135 : kTitleDy), b.title, kTitleScale);
+    row_text(c, b.season, kTitleX, y + (dag ? 135 : title_dy(b.season)), b.title, kTitleScale);
     if (b.price) draw_price(shop, c, b.season, kPriceX, y + kPriceDy, price_text(shop, b.price), b.currency, 2);
     shop.ensure(b.tile, dag ? 450 : 435, y + (dag ? 244 : 275), "KoopKnop");
     if (b.season == Season::halloween) shop.ensure("obj_spin", 615, y - 105, "spin");

@@ -1,5 +1,6 @@
 #include "shop/obj_shop.hpp"
 
+#include <cmath>
 #include <map>
 #include <string_view>
 
@@ -120,8 +121,17 @@ void obj_shop::play_shop_music() {
     audio().play("snd_shop", 5, false);
 }
 
+// The wallpaper tiles down the room, only where the view shows it.
+void obj_shop::draw_wallpaper(eng::Canvas& c) {
+    const eng::Sprite& paper = world().sprites().get("spr_shop_achtergrond");
+    const double top = world().camera().y, bottom = top + view_h();
+    for (double py = std::floor(top / paper.height) * paper.height; py < bottom; py += paper.height)
+        c.sprite(paper, 0, 0, py);
+}
+
 void obj_shop::on_draw(eng::Canvas& c) {
     play_shop_music();
+    draw_wallpaper(c);
     const auto page = pages().find(world().room_name());
     if (page != pages().end()) page->second(*this, c);
     for (const auto& p : parts)

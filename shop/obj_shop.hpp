@@ -48,6 +48,7 @@ private:
     void step_hover_lock();
     void free_effects_of_other_rooms();
     void play_shop_music();
+    void draw_wallpaper(eng::Canvas& c);
 };
 
 void register_shop_controller(eng::Registry& reg);

@@ -49,7 +49,7 @@ void PageEffect::emit() {
     switch (kind_) {
         case PageEffectKind::kerst:  // falls from the panel's top edge
             p.x = rnd(80, 1000);
-            p.y = y_ - 215;
+            p.y = y_ - 200;
             p.vx = rnd(-0.5, 0.5);
             p.vy = rnd(1, 2);
             p.spin = rnd(-2, 2);

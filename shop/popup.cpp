@@ -90,8 +90,7 @@ void obj_uitleg_groot::on_step() {
 void obj_uitleg_groot::on_draw(eng::Canvas& c) {
     if (!g().popup) return;
     c.rect(0, 0, world().room_width(), world().room_height(), eng::c_black, 0.5);
-    // The panel's image hangs from its top middle, the popup's anchor.
-    c.sprite(*sprite, 0, x - sprite->width / 2.0, y);
+    draw_self(c);
 }
 
 // --- the close cross ---------------------------------------------------------------------------
@@ -123,7 +122,7 @@ void register_popup(eng::Registry& reg) {
     reg.add<obj_infobox>(obj_infobox::kName);
     reg.add<Melding>("Melding");
     reg.add<obj_uitleg_klein>(obj_uitleg_klein::kName, {.sprite = "spr_uitleg_klein"});
-    reg.add<obj_uitleg_groot>(obj_uitleg_groot::kName, {.sprite = "spr_uitleg_groot"});
+    reg.add<obj_uitleg_groot>(obj_uitleg_groot::kName, {.sprite = "spr_uitleg_groot_shop"});
     reg.add<obj_kruisje>(obj_kruisje::kName, {.sprite = "spr_kruisje_shop"});
 }
 

@@ -2,15 +2,17 @@
 // with optional scripted taps, and writes the last frame as a PNG.
 //
 //   snapshot --steps N --out FILE.png [--room NAME] [--tap X,Y@STEP ...] [--press X,Y@STEP ...]
-//            [--release X,Y@STEP ...] [game options: --display WxH --safe-top N --save-dir DIR
-//            --seed N --settings FILE]
+//            [--release X,Y@STEP ...] [--bot take|decline] [game options: --display WxH
+//            --safe-top N --save-dir DIR --seed N --settings FILE]
 //
 // Without --room the real start-up runs from its first step. With --room the game starts up,
-// then goes to that room; the N steps (and the taps' step numbers) count from there.
+// then goes to that room; the N steps (and the taps' step numbers) count from there. --bot lets
+// the autoplay bot play (taking or declining the continue) instead of scripted taps.
 #include <iostream>
 #include <map>
 
 #include "app/desktop_game.hpp"
+#include "tools/bot.hpp"
 
 namespace {
 
@@ -20,12 +22,14 @@ struct Options {
     std::filesystem::path out;
     std::string room;
     std::multimap<int, eng::InputEvent> input;  // by step
+    std::optional<tools::PlayerOptions> bot;
 };
 
 [[noreturn]] void usage(const std::string& why) {
     std::cerr << "snapshot: " << why
               << "\nusage: snapshot --steps N --out FILE.png [--room NAME] [--tap X,Y@STEP ...] [--press X,Y@STEP]"
-                 " [--release X,Y@STEP] [--display WxH] [--safe-top N] [--save-dir DIR] [--seed N]\n";
+                 " [--release X,Y@STEP] [--bot take|decline] [--display WxH] [--safe-top N] [--save-dir DIR]"
+                 " [--seed N]\n";
     std::exit(2);
 }
 
@@ -61,6 +65,12 @@ Options parse(int argc, char** argv) {
                 add_pointer(o, value(), {K::down});
             else if (a == "--release")
                 add_pointer(o, value(), {K::up});
+            else if (a == "--bot") {
+                const std::string v = value();
+                if (v != "take" && v != "decline") usage("--bot takes take or decline");
+                // Plays on and on, lingering on each game-over screen long enough to be seen.
+                o.bot = tools::PlayerOptions{1000000, v == "take", 600};
+            }
             else
                 usage("unknown option " + a);
         } catch (const std::logic_error& e) {
@@ -90,9 +100,12 @@ int main(int argc, char** argv) {
             w.step();
             base = w.step_count();
         }
+        std::optional<tools::Player> player;
+        if (o.bot) player.emplace(w, *o.bot);
         game.desktop().run_offscreen(
             w, o.steps, o.out,
             [&](std::uint64_t step) {
+                if (player) player->act();
                 auto [from, to] = o.input.equal_range(int(step - base));
                 for (auto it = from; it != to; ++it) w.input().push(it->second);
             },

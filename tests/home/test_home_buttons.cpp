@@ -128,7 +128,7 @@ TEST(HomeButtons, AButtonStillCountingDownDoesNotActInTheNextRoom) {
         const char* room;
     };
     for (const Case& c : {Case{"obj_knop_shop", "obj_knop_start", "rm_shop"},
-                          Case{"obj_knop_stats", "obj_knop_muziek", "rm_stats"},
+                          Case{"obj_knop_help", "obj_knop_muziek", "rm_help1"},
                           Case{"obj_knop_stats", "obj_knop_shop", "rm_stats"}}) {
         SCOPED_TRACE(c.second);
         HomeScreen s;

@@ -19,77 +19,10 @@ std::unique_ptr<game::SaveFile> save_object(headless::Harness& h) {
     return f;
 }
 
-struct Listed {
-    const char* name;
-    int w, h, frames;
-    double ox, oy;
-};
-
-// The shop's sprites by the artist's list, for as long as the manifest lacks them.
-// clang-format off
-constexpr Listed kShopSprites[] = {
-    {"spr_balk", 1080, 200, 2, 0, 0}, {"spr_balk_schaduw", 1080, 150, 2, 0, 0},
-    {"spr_keuze_broodjes", 258, 150, 2, 0, 0}, {"spr_keuze_vangnetten", 258, 150, 2, 0, 0},
-    {"spr_keuze_geludjes", 258, 150, 2, 0, 0}, {"spr_keuze_achtergronden", 258, 150, 2, 0, 0},
-    {"spr_balk_klein_shop", 960, 290, 1, 0, 0}, {"spr_munten", 200, 200, 1, 0, 0},
-    {"spr_gotormmunten", 620, 175, 2, 0, 0}, {"spr_rmgo", 500, 180, 2, 0, 0},
-    {"spr_kwamboletbroodjee", 320, 300, 1, 160, 150}, {"spr_vangnetshop", 340, 300, 1, 170, 150},
-    {"spr_geluid", 300, 300, 1, 150, 150}, {"spr_vraagteken", 245, 325, 2, 0, 0},
-    {"spr_balk_shop_kerst", 960, 494, 1, 0, 0}, {"spr_halloweenbalk", 960, 494, 1, 0, 0},
-    {"spr_spin", 110, 170, 1, 55, 30}, {"spr_muntshop", 80, 80, 1, 0, 0},
-    {"spr_pompoencurrency", 80, 80, 4, 0, 0}, {"spr_shop_achtergrond", 1080, 600, 1, 0, 0},
-    {"spr_shop_kerststol", 320, 260, 1, 160, 130}, {"spr_shop_kaasbroodje", 320, 260, 1, 160, 130},
-    {"spr_shop_saucijzenbroodje", 320, 260, 1, 160, 130}, {"spr_shop_kaasstengel", 320, 260, 1, 160, 130},
-    {"spr_shop_worstenbroodje", 320, 260, 1, 160, 130}, {"spr_shop_croissant", 320, 260, 1, 160, 130},
-    {"spr_shop_kaneelbroodje", 320, 260, 1, 160, 130}, {"spr_shop_gehaktbalbroodje", 320, 260, 1, 160, 130},
-    {"spr_shop_pizzabroodje", 320, 260, 1, 160, 130}, {"spr_shop_xxlkwamboletbroodje", 320, 260, 1, 160, 130},
-    {"spr_shop_bronzenkwamboletbroodje", 320, 260, 1, 160, 130},
-    {"spr_shop_zilverenkwamboletbroodje", 320, 260, 1, 160, 130},
-    {"spr_shop_goudenkwamboletbroodje", 320, 260, 5, 160, 130},
-    {"spr_shop_diamantenkwamboletbroodje", 320, 260, 5, 160, 130},
-    {"spr_shop_vangnet", 340, 260, 1, 170, 130}, {"spr_shop_plastictas", 340, 260, 1, 170, 130},
-    {"spr_shop_debaby", 340, 260, 1, 170, 130}, {"spr_shop_oven", 340, 260, 1, 170, 130},
-    {"spr_shop_goudenvangnet", 340, 260, 1, 170, 130}, {"spr_shop_doos", 340, 260, 1, 170, 130},
-    {"spr_shop_fortnighttas", 340, 260, 1, 170, 130}, {"spr_shop_winkelmand", 340, 260, 1, 170, 130},
-    {"spr_shop_pompoen", 340, 260, 1, 170, 130}, {"spr_shop_kerstslee", 340, 260, 1, 170, 130},
-    {"spr_shop_vriezer", 340, 260, 1, 170, 130}, {"spr_shop_airfryer", 340, 260, 1, 170, 130},
-    {"spr_shop_koetsjietas", 340, 260, 9, 170, 130},
-    {"spr_dag", 250, 380, 1, 125, 190}, {"spr_shop_zonsopkomst", 250, 380, 1, 125, 190},
-    {"spr_shop_avond", 250, 380, 1, 125, 190}, {"spr_shop_nacht", 250, 380, 1, 125, 190},
-    {"spr_shop_kerst", 250, 380, 1, 125, 190}, {"spr_shop_halloween", 250, 380, 1, 125, 190},
-    {"spr_ballonshop", 240, 340, 1, 120, 130}, {"spr_blokje", 48, 48, 2, 24, 24},
-    {"spr_knop_koop", 370, 170, 8, 0, 0}, {"spr_koop_echt", 386, 150, 2, 0, 0},
-    {"spr_info", 110, 110, 2, 0, 0}, {"spr_play_sound", 170, 170, 4, 0, 0},
-    {"spr_uitleg_klein", 900, 820, 1, 450, 0},
-    {"spr_particle_kerst", 48, 48, 4, 24, 24}, {"spr_particle_halloween", 48, 48, 4, 24, 24},
-    {"spr_particle_goud", 48, 48, 3, 24, 24},
-};
-// clang-format on
-
 }  // namespace
 
-const eng::SpriteBank& shop_sprites() {
-    static const eng::SpriteBank bank = [] {
-        eng::SpriteBank b = game::sprites();
-        for (const Listed& l : kShopSprites) {
-            if (b.find(l.name)) continue;
-            eng::Sprite s;
-            s.name = l.name;
-            s.width = l.w;
-            s.height = l.h;
-            s.frames = l.frames;
-            s.origin_x = l.ox;
-            s.origin_y = l.oy;
-            s.mask = {0, 0, double(l.w), double(l.h)};
-            b.add(s);
-        }
-        return b;
-    }();
-    return bank;
-}
-
 Shop::Shop(const char* room, const Stored& stored, int view_height)
-    : h(game::registry(), game::rooms(), shop_sprites(), {.view_height = view_height}),
+    : h(game::registry(), game::rooms(), game::sprites(), {.view_height = view_height}),
       game(h.world(), game::GameSettings::defaults()) {
     auto file = save_object(h);
     file->store([&](game::SaveFile& f) {

@@ -80,7 +80,4 @@ private:
     int seen_ = 0;
 };
 
-// The game's sprites; the shop's own are added from their list where the manifest lacks them.
-const eng::SpriteBank& shop_sprites();
-
 }  // namespace shoptest
