@@ -156,13 +156,25 @@ Flag owned_flag(const char* key) {
     throw std::logic_error(std::string("no owned flag named ") + key);
 }
 
-const CurrencyInfo& currency_info(Currency c) { return kCurrencies[std::size_t(c)]; }
+const CurrencyInfo& currency_info(Currency c) {
+    return kCurrencies[std::size_t(c)];
+}
 
-std::span<const SnackItem> snack_items() { return kSnacks; }
-std::span<const NetItem> net_items() { return kNets; }
-std::span<const BackgroundItem> background_items() { return kBackgrounds; }
-std::span<const TuneItem> tune_items() { return kTunes; }
-std::span<const UpgradeItem> upgrade_items() { return kUpgrades; }
+std::span<const SnackItem> snack_items() {
+    return kSnacks;
+}
+std::span<const NetItem> net_items() {
+    return kNets;
+}
+std::span<const BackgroundItem> background_items() {
+    return kBackgrounds;
+}
+std::span<const TuneItem> tune_items() {
+    return kTunes;
+}
+std::span<const UpgradeItem> upgrade_items() {
+    return kUpgrades;
+}
 
 void set_fixed_prices(Globals& g) {
     set_prices(g, kSnacks);

@@ -25,31 +25,31 @@ using PriceGlobal = double Globals::*;
 enum class Season { none, kerst, halloween };
 
 struct SnackItem {
-    const char* title;      // the page's row title
-    const char* key;        // owned flag: its global and its save key
-    PriceGlobal price;      // null: owned from the first start, not for sale
+    const char* title;  // the page's row title
+    const char* key;    // owned flag: its global and its save key
+    PriceGlobal price;  // null: owned from the first start, not for sale
     double prijs;
     Currency currency;
-    const char* snack;      // the falling snack, the popup's item key
-    const char* tile;       // its buy tile
-    const char* confirm;    // the popup's confirm button; null when not for sale
-    const char* info;       // its info button
-    bool review;            // buying it asks for the review prompt
+    const char* snack;    // the falling snack, the popup's item key
+    const char* tile;     // its buy tile
+    const char* confirm;  // the popup's confirm button; null when not for sale
+    const char* info;     // its info button
+    bool review;          // buying it asks for the review prompt
     const char* points_line;
     const char* picture;
     Season season;
 };
 
 struct NetItem {
-    int index;              // the value of selectednet
+    int index;  // the value of selectednet
     const char* title;
-    const char* key;        // owned flag; null: the plain net, always owned
-    PriceGlobal price;      // null: free or owned from the first start
+    const char* key;    // owned flag; null: the plain net, always owned
+    PriceGlobal price;  // null: free or owned from the first start
     double prijs;
     Currency currency;
     const char* tile;
     const char* info;
-    const char* info_key;   // the info box's text key
+    const char* info_key;  // the info box's text key
     bool review;
     const char* tagline;
     const char* picture;
@@ -57,9 +57,9 @@ struct NetItem {
 };
 
 struct BackgroundItem {
-    int index;              // the value of selectedachtergrond
+    int index;  // the value of selectedachtergrond
     const char* title;
-    const char* key;        // owned flag; null: the day, always owned
+    const char* key;  // owned flag; null: the day, always owned
     PriceGlobal price;
     double prijs;
     Currency currency;
@@ -69,15 +69,15 @@ struct BackgroundItem {
 };
 
 struct TuneItem {
-    int index;              // the value of selectedmuziekje
+    int index;  // the value of selectedmuziekje
     const char* title;
-    const char* key;        // owned flag; null: the first tune, always owned
+    const char* key;  // owned flag; null: the first tune, always owned
     PriceGlobal price;
     double prijs;
     Currency currency;
     const char* tile;
     const char* preview;
-    const char* sound;      // what a round plays for this index, and the preview
+    const char* sound;  // what a round plays for this index, and the preview
     Season season;
 };
 
@@ -85,7 +85,7 @@ struct UpgradeItem {
     const char* title;
     double Globals::*level;
     const char* level_key;
-    double step;            // per purchase
+    double step;  // per purchase
     double limit;
     PriceGlobal price;
     const char* price_key;

@@ -34,8 +34,7 @@ void ConfirmButton::buy() {
 
 void ConfirmButton::on_step() {
     eng::World& w = world();
-    const bool tap =
-        released_over() && scroller_still(w) && !pointer_over_bars(w) && !pointer_over_tabs(w);
+    const bool tap = released_over() && scroller_still(w) && !pointer_over_bars(w) && !pointer_over_tabs(w);
     const bool act = press.step(tap);
     image_index = press.verslomeraan || act ? 1 : 0;
     if (act) buy();
@@ -45,7 +44,8 @@ void ConfirmButton::on_step() {
 void register_confirm_buttons(eng::Registry& reg) {
     for (const SnackItem& s : snack_items())
         if (s.confirm)
-            reg.add(s.confirm, {.sprite = "spr_koop_echt"}, [&s] { return std::make_unique<ConfirmButton>(s); });
+            reg.add(s.confirm, {.sprite = "spr_koop_echt"},
+                    [&s] { return std::make_unique<ConfirmButton>(s); });
 }
 
 }  // namespace game

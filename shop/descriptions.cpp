@@ -111,7 +111,8 @@ void text(eng::Canvas& c, double x, double y, const std::string& t, double scale
     draw_text_shadow(c, x, y, t, 0, eng::c_white, eng::c_black, 0, 5, 6, 0.65, scale, scale);
 }
 
-void draw_snack(eng::Canvas& c, const eng::SpriteBank& sprites, const Globals& g, const SnackEntry& e, const SnackForm& f, double px, double py) {
+void draw_snack(eng::Canvas& c, const eng::SpriteBank& sprites, const Globals& g, const SnackEntry& e,
+                const SnackForm& f, double px, double py) {
     text(c, px + f.title_x, py + e.title_y, e.title, e.title_scale);
     text(c, px - 400, py + 250, e.chance, e.chance_scale);
     text(c, px - 400, py + 375, e.points, 1);
@@ -126,11 +127,15 @@ void draw_snack(eng::Canvas& c, const eng::SpriteBank& sprites, const Globals& g
 
 }  // namespace
 
-std::span<const SnackEntry> snack_entries() { return kSnacks; }
-std::span<const NetEntry> net_entries() { return kNets; }
+std::span<const SnackEntry> snack_entries() {
+    return kSnacks;
+}
+std::span<const NetEntry> net_entries() {
+    return kNets;
+}
 
-bool draw_item_description(eng::Canvas& c, const eng::SpriteBank& sprites, const Globals& g, const std::string& key, bool klein, double px,
-                           double py) {
+bool draw_item_description(eng::Canvas& c, const eng::SpriteBank& sprites, const Globals& g,
+                           const std::string& key, bool klein, double px, double py) {
     c.set_halign(eng::HAlign::left);
     c.set_valign(eng::VAlign::top);
     for (const SnackEntry& e : kSnacks) {

@@ -30,7 +30,7 @@ struct SnackEntry {
     const char* chance;
     const char* points;
     const char* fact;
-    double Globals::*price;  // read at every draw; null: a fixed text or none
+    double Globals::*price;   // read at every draw; null: a fixed text or none
     const char* fixed_price;  // null: none
     double price_scale;
     PriceIcon icon;
@@ -53,7 +53,7 @@ std::span<const NetEntry> net_entries();
 
 // Draws the item's entry in the form `klein` picks, with the panel at (px, py); false when the
 // item has no entry in that form (then nothing is drawn).
-bool draw_item_description(eng::Canvas& c, const eng::SpriteBank& sprites, const Globals& g, const std::string& key, bool klein, double px,
-                           double py);
+bool draw_item_description(eng::Canvas& c, const eng::SpriteBank& sprites, const Globals& g,
+                           const std::string& key, bool klein, double px, double py);
 
 }  // namespace game

@@ -28,7 +28,9 @@ void obj_balk::on_create() {
     to_camera(*this, 0);
 }
 
-void obj_balk::on_end_step() { to_camera(*this, 0); }
+void obj_balk::on_end_step() {
+    to_camera(*this, 0);
+}
 
 void obj_balk::on_draw(eng::Canvas& c) {
     draw_hovered(*this, c);
@@ -42,9 +44,13 @@ void obj_balk_schaduw::on_create() {
     to_camera(*this, kBandHeight);
 }
 
-void obj_balk_schaduw::on_end_step() { to_camera(*this, kBandHeight); }
+void obj_balk_schaduw::on_end_step() {
+    to_camera(*this, kBandHeight);
+}
 
-void obj_balk_schaduw::on_draw(eng::Canvas& c) { draw_hovered(*this, c); }
+void obj_balk_schaduw::on_draw(eng::Canvas& c) {
+    draw_hovered(*this, c);
+}
 
 void obj_knop_terug::on_create() {
     image_speed = 0;

@@ -41,13 +41,14 @@ void draw_coin_tile(obj_shop& shop, eng::Canvas& c) {
 
 void draw_hub_row(obj_shop& shop, eng::Canvas& c, const HubRow& r, double y) {
     draw_panel(shop, c, Season::none, y);
-    shadowed_text(c, kTitleX, y + 65, r.title, 1);
+    // Dark text: white reads badly on the cream panels.
+    plain_text(c, kTitleX, y + 65, r.title, 1);
     if (!r.count) {
-        shadowed_text(c, kTitleX, y + 280, "Binnenkort", 1);
+        plain_text(c, kTitleX, y + 280, "Binnenkort", 1);
         draw_picture(shop, c, "spr_vraagteken", 0, 0, y - 75, 2);
         return;
     }
-    shadowed_text(c, kTitleX, y + r.count_dy, eng::number_to_text(shop.g().*r.count) + r.suffix, 0.5);
+    plain_text(c, kTitleX, y + r.count_dy, eng::number_to_text(shop.g().*r.count) + r.suffix, 0.5);
     draw_picture(shop, c, r.picture, 0, kPictureX, y + 250, 1, r.angle);
     shop.ensure(r.button, 425, y + 250, "KoopKnop");
 }
@@ -56,7 +57,9 @@ void draw_hub_row(obj_shop& shop, eng::Canvas& c, const HubRow& r, double y) {
 
 void draw_hub_page(obj_shop& shop, eng::Canvas& c) {
     draw_coin_tile(shop, c);
-    for (std::size_t i = 0; i < kHubRows.size(); ++i) draw_hub_row(shop, c, kHubRows[i], row_y(int(i) + 1));
+    // The rows start below the coin tile, 600 apart.
+    for (std::size_t i = 0; i < kHubRows.size(); ++i)
+        draw_hub_row(shop, c, kHubRows[i], 625 + kRowStep * double(i));
 }
 
 void draw_coin_page(obj_shop& shop, eng::Canvas& c) {

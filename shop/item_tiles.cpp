@@ -15,7 +15,8 @@ namespace {
 // leaves it as it is, so no tile shows it in use.
 const SelectionKind kNets{&Globals::selectednet, "selectednet", &Globals::hoeveelvangnetten,
                           [](const Globals& g) { return double(net_index(g)); }, true};
-const SelectionKind kBackgrounds{&Globals::selectedachtergrond, "selectedachtergrond", &Globals::hoeveelachtergrond,
+const SelectionKind kBackgrounds{&Globals::selectedachtergrond, "selectedachtergrond",
+                                 &Globals::hoeveelachtergrond,
                                  [](const Globals& g) { return double(background_index(g)); }, false};
 const SelectionKind kTunes{&Globals::selectedmuziekje, "selectedmuziekje", &Globals::hoeveelmuziek,
                            [](const Globals& g) { return g.selectedmuziekje; }, false};
@@ -26,7 +27,8 @@ std::vector<ItemTileRow> build_rows() {
         if (n.index != 0) rows.push_back({n.tile, n.index, n.key, n.price, n.currency, n.review, &kNets});
     for (const BackgroundItem& b : background_items())
         if (b.index != 0) rows.push_back({b.tile, b.index, b.key, b.price, b.currency, false, &kBackgrounds});
-    for (const TuneItem& t : tune_items()) rows.push_back({t.tile, t.index, t.key, t.price, t.currency, false, &kTunes});
+    for (const TuneItem& t : tune_items())
+        rows.push_back({t.tile, t.index, t.key, t.price, t.currency, false, &kTunes});
     return rows;
 }
 
@@ -50,13 +52,21 @@ std::span<const ItemTileRow> item_tile_rows() {
 
 // --- buy and select ----------------------------------------------------------------------------
 
-bool ItemTile::owned() const { return !row_.key || g().*owned_flag(row_.key); }
+bool ItemTile::owned() const {
+    return !row_.key || g().*owned_flag(row_.key);
+}
 
-bool ItemTile::affordable() const { return g().*currency_info(row_.currency).balance >= prijs; }
+bool ItemTile::affordable() const {
+    return g().*currency_info(row_.currency).balance >= prijs;
+}
 
-bool ItemTile::in_use() const { return row_.kind->in_use(g()) == nummer; }
+bool ItemTile::in_use() const {
+    return row_.kind->in_use(g()) == nummer;
+}
 
-bool ItemTile::held() const { return row_.kind->held_by_popup && g().popup; }
+bool ItemTile::held() const {
+    return row_.kind->held_by_popup && g().popup;
+}
 
 void ItemTile::on_create() {
     image_speed = 0;
@@ -88,8 +98,8 @@ void ItemTile::buy_branch() {
     }
     eng::World& w = world();
     // Off the tabs too: a finger lifted over a tab has just changed the page.
-    const bool tap = released_over() && scroller_still(w) && !pointer_over_bars(w) && !pointer_over_tabs(w) &&
-                     !held();
+    const bool tap =
+        released_over() && scroller_still(w) && !pointer_over_bars(w) && !pointer_over_tabs(w) && !held();
     const bool act = buy.step(tap);
     if (buy.verslomeraan || act) image_index = tile_buy_pressed;
     if (!act) return;
@@ -141,7 +151,8 @@ void register_item_tiles(eng::Registry& reg) {
     for (const ItemTileRow& row : item_tile_rows())
         reg.add(row.name, {.sprite = "spr_knop_koop"}, [&row] { return std::make_unique<ItemTile>(row); });
     for (const InstantTileRow& row : kInstantRows)
-        reg.add(row.name, {.sprite = "spr_knop_koop"}, [&row] { return std::make_unique<InstantDefaultTile>(row); });
+        reg.add(row.name, {.sprite = "spr_knop_koop"},
+                [&row] { return std::make_unique<InstantDefaultTile>(row); });
 }
 
 }  // namespace game

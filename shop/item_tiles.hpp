@@ -16,16 +16,16 @@ namespace game {
 struct SelectionKind {
     double Globals::*selection;
     const char* selection_key;
-    double Globals::*count;      // the hub's owned count
+    double Globals::*count;            // the hub's owned count
     double (*in_use)(const Globals&);  // the selection as it takes effect
-    bool held_by_popup;          // the net page's info popup holds its tiles
+    bool held_by_popup;                // the net page's info popup holds its tiles
 };
 
 struct ItemTileRow {
     const char* name;
     int nummer;
-    const char* key;     // owned flag; null: always owned
-    PriceGlobal price;   // null: not for sale
+    const char* key;    // owned flag; null: always owned
+    PriceGlobal price;  // null: not for sale
     Currency currency;
     bool review;
     const SelectionKind* kind;

@@ -101,9 +101,11 @@ void obj_shop::on_clean_up() {
     for (auto& p : parts) p.reset();
 }
 
-void obj_shop::ensure_effect(PartHandle handle, double px, double py) {
+void obj_shop::decorate(eng::Canvas& c, PartHandle handle, double px, double py) {
     auto& slot = parts[std::size_t(handle)];
-    if (!slot) slot.emplace(kEffectSlots[std::size_t(handle)].kind, px, py, 0x9e3779b97f4a7c15ull * (handle + 1));
+    if (!slot)
+        slot.emplace(kEffectSlots[std::size_t(handle)].kind, px, py, 0x9e3779b97f4a7c15ull * (handle + 1));
+    slot->draw(c, world().sprites());
 }
 
 void obj_shop::ensure(const char* type, double px, double py, const char* layer) {
@@ -134,10 +136,10 @@ void obj_shop::on_draw(eng::Canvas& c) {
     draw_wallpaper(c);
     const auto page = pages().find(world().room_name());
     if (page != pages().end()) page->second(*this, c);
-    for (const auto& p : parts)
-        if (p) p->draw(c, world().sprites());
 }
 
-void register_shop_controller(eng::Registry& reg) { reg.add<obj_shop>(obj_shop::kName); }
+void register_shop_controller(eng::Registry& reg) {
+    reg.add<obj_shop>(obj_shop::kName);
+}
 
 }  // namespace game

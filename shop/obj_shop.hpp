@@ -19,15 +19,15 @@ class obj_shop : public GameObject {
 public:
     static constexpr const char* kName = "obj_shop";
 
-    bool discomax = false;      // the disco upgrade's last level is bought
-    bool hartjemax = false;     // the heart upgrade's
-    double factor = 480;        // steps per filling of the upgrade page's heart
-    double hoogte = 150;        // that heart's fill line
-    double disco = 20, discoo = 0;                // the disco snack picture's countdown and frame
-    double particlefake = 0;                      // the gold and diamond snack pictures' frame
+    bool discomax = false;                          // the disco upgrade's last level is bought
+    bool hartjemax = false;                         // the heart upgrade's
+    double factor = 480;                            // steps per filling of the upgrade page's heart
+    double hoogte = 150;                            // that heart's fill line
+    double disco = 20, discoo = 0;                  // the disco snack picture's countdown and frame
+    double particlefake = 0;                        // the gold and diamond snack pictures' frame
     double particlefake2 = 0, timerparticle = 300;  // the Dudezeza bag's frame and rest
-    double yy = 0;              // the top of the row being drawn
-    bool buttonfixfix = false;  // a popup was open in an earlier step
+    double yy = 0;                                  // the top of the row being drawn
+    bool buttonfixfix = false;                      // a popup was open in an earlier step
     std::array<std::optional<PageEffect>, 8> parts;
 
     void on_create() override;
@@ -38,8 +38,8 @@ public:
     bool& maxed(const UpgradeItem& u) { return u.level == &Globals::discotimer ? discomax : hartjemax; }
     void mark_maxed(const UpgradeItem& u) { maxed(u) = true; }
 
-    // A row's decoration, made on the page's first drawn step; it lasts while its room shows.
-    void ensure_effect(PartHandle handle, double x, double y);
+    // Draws a row's decoration, made on the page's first drawn step; it lasts while its room shows.
+    void decorate(eng::Canvas& c, PartHandle handle, double x, double y);
     // An instance of the type at the place, unless the room has one.
     void ensure(const char* type, double x, double y, const char* layer);
 

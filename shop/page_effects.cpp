@@ -20,9 +20,12 @@ const Look& look(PageEffectKind k) {
     static const Look halloween{"spr_particle_halloween", 4, 10, 150};
     static const Look goud{"spr_particle_goud", 3, 4, 60};
     switch (k) {
-        case PageEffectKind::kerst: return kerst;
-        case PageEffectKind::halloween: return halloween;
-        case PageEffectKind::goud: break;
+        case PageEffectKind::kerst:
+            return kerst;
+        case PageEffectKind::halloween:
+            return halloween;
+        case PageEffectKind::goud:
+            break;
     }
     return goud;
 }
@@ -55,9 +58,9 @@ void PageEffect::emit() {
             p.spin = rnd(-2, 2);
             p.scale = rnd(0.6, 1.2);
             break;
-        case PageEffectKind::halloween:  // drifts up out of the row
+        case PageEffectKind::halloween:  // drifts up; born low enough to fade out on the panel
             p.x = x_ + rnd(-350, 350);
-            p.y = y_ + rnd(-150, 150);
+            p.y = y_ + rnd(0, 150);
             p.vx = rnd(-1, 1);
             p.vy = -rnd(0.5, 1);
             p.spin = rnd(-1, 1);
@@ -92,9 +95,12 @@ void PageEffect::step() {
 double PageEffect::alpha_of(const Particle& p) const {
     const double t = p.age / p.life;
     switch (kind_) {
-        case PageEffectKind::kerst: return t < 2.0 / 3 ? 1 : (1 - t) * 3;
-        case PageEffectKind::halloween: return std::min(1.0, std::min(t, 1 - t) * 4);
-        case PageEffectKind::goud: break;
+        case PageEffectKind::kerst:
+            return t < 2.0 / 3 ? 1 : (1 - t) * 3;
+        case PageEffectKind::halloween:
+            return std::min(1.0, std::min(t, 1 - t) * 4);
+        case PageEffectKind::goud:
+            break;
     }
     return 1;
 }

@@ -27,25 +27,32 @@ void draw_upgrade_page(obj_shop& shop, eng::Canvas& c);
 constexpr double kRowTop = 225;
 constexpr double kRowStep = 600;
 constexpr double kPanelX = 60;
-inline double row_y(int n) { return kRowTop + kRowStep * n; }
+inline double row_y(int n) {
+    return kRowTop + kRowStep * n;
+}
 
 constexpr eng::Colour kPlainText = 1121342;  // dark brown
 
 // The row's panel: plain, Christmas or Halloween.
 void draw_panel(obj_shop& shop, eng::Canvas& c, Season season, double y);
-// A centred text: shadowed and white on the Christmas rows, plain white on the Halloween rows,
-// plain dark brown elsewhere (in `plain_font`).
+// A row's text: shadowed and white on the Christmas rows, plain white on the Halloween rows,
+// plain dark brown elsewhere (in `plain_font`). Centred unless said otherwise.
 void row_text(eng::Canvas& c, Season season, double x, double y, const std::string& text, double scale,
-              const char* plain_font = "fnt_fortnight");
-// The shop's shadowed text: white, centred, in font 0.
-void shadowed_text(eng::Canvas& c, double x, double y, const std::string& text, double scale);
+              const char* plain_font = "fnt_fortnight", eng::HAlign align = eng::HAlign::center);
+// The shop's shadowed text: white, in font 0.
+void shadowed_text(eng::Canvas& c, double x, double y, const std::string& text, double scale,
+                   eng::HAlign align = eng::HAlign::center);
 void plain_text(eng::Canvas& c, double x, double y, const std::string& text, double scale,
-                eng::Colour colour = kPlainText, const char* font = "fnt_fortnight");
-// A price: its text centred at x, the currency's icon to its right.
+                eng::Colour colour = kPlainText, const char* font = "fnt_fortnight",
+                eng::HAlign align = eng::HAlign::center);
+// A price: its text ends at x, the currency's icon follows.
 void draw_price(obj_shop& shop, eng::Canvas& c, Season season, double x, double y, const std::string& text,
                 Currency currency, int candy_frame);
 void draw_picture(obj_shop& shop, eng::Canvas& c, const char* sprite, int frame, double x, double y,
                   double scale = 1, double angle = 0);
+// The scale (at most `largest`) at which a text in the display font fits a width. The canvas
+// cannot measure text, so this goes by an estimate of the font's width per letter.
+double fitting_scale(const std::string& text, double width, double largest);
 // The frame an index that grows by fractions stands at.
 int frame_at(double index);
 

@@ -8,7 +8,9 @@ namespace game {
 
 namespace {
 
-obj_infobox* info_box(eng::World& w) { return w.find<obj_infobox>(); }
+obj_infobox* info_box(eng::World& w) {
+    return w.find<obj_infobox>();
+}
 
 void show_nothing(eng::World& w) {
     if (obj_infobox* box = info_box(w)) box->object.clear();
@@ -23,10 +25,16 @@ void make_cross(eng::World& w, const eng::Instance& panel) {
 
 }  // namespace
 
-double popup_anchor_x(const eng::World& w) { return w.camera().x + 540; }
-double popup_anchor_y(const eng::World& w) { return w.camera().y + 200; }
+double popup_anchor_x(const eng::World& w) {
+    return w.camera().x + 540;
+}
+double popup_anchor_y(const eng::World& w) {
+    return w.camera().y + 200;
+}
 
-void clear_info_box(eng::World& w) { show_nothing(w); }
+void clear_info_box(eng::World& w) {
+    show_nothing(w);
+}
 
 void ensure_close_cross(eng::World& w, const eng::Instance& panel) {
     if (!w.exists(obj_kruisje::kName)) make_cross(w, panel);

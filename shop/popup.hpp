@@ -48,7 +48,7 @@ public:
 class obj_kruisje : public GameObject {
 public:
     static constexpr const char* kName = "obj_kruisje";
-    double xx = 0, yy = 0;      // where it stands, given at creation
+    double xx = 0, yy = 0;           // where it stands, given at creation
     bool was_under_pointer = false;  // the pointer lay over it when it appeared
 
     void on_create() override;

@@ -18,7 +18,9 @@ constexpr std::array<RoomButtonRow, 5> kRoomButtons{{
 
 }  // namespace
 
-std::span<const RoomButtonRow> room_button_rows() { return kRoomButtons; }
+std::span<const RoomButtonRow> room_button_rows() {
+    return kRoomButtons;
+}
 
 void obj_rmgo::on_step() {
     const bool act = press.step(released_over() && scroller_still(world()));

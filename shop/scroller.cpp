@@ -7,7 +7,9 @@
 
 namespace game {
 
-bool smoothview_can_press(double speed, double limit) { return std::fabs(speed) <= limit; }
+bool smoothview_can_press(double speed, double limit) {
+    return std::fabs(speed) <= limit;
+}
 
 void smoothview_init(obj_smoothview& s, double speed_modifier, double smooth, double limit) {
     s.drag_speed = 0;

@@ -11,12 +11,12 @@ class obj_smoothview : public GameObject {
 public:
     static constexpr const char* kName = "obj_smoothview";
 
-    double drag_speed = 0;      // pixels per step; positive moves the camera down the room
+    double drag_speed = 0;  // pixels per step; positive moves the camera down the room
     double speed_modifier = 0.7;
-    double smooth = 0.02;       // share of the speed lost per step while gliding
-    double limit = 2;           // the largest speed at which a lifted finger still taps
-    double drag = 0;            // the anchor: the pointer's room y when the finger went down
-    double stop = 0;            // 0 in the first step, so a finger from the last room does not throw the page
+    double smooth = 0.02;  // share of the speed lost per step while gliding
+    double limit = 2;      // the largest speed at which a lifted finger still taps
+    double drag = 0;       // the anchor: the pointer's room y when the finger went down
+    double stop = 0;       // 0 in the first step, so a finger from the last room does not throw the page
     double wachten = 1;
 
     void on_create() override;

@@ -57,7 +57,9 @@ void make_scroller(eng::World& w) {
 }
 
 // Tall enough for the last row, clear of the tabs and the bottom band.
-constexpr int page_height(int rows, bool tabs) { return 225 + 600 * (rows - 1) + 494 + (tabs ? 330 : 200); }
+constexpr int page_height(int rows, bool tabs) {
+    return 225 + 600 * (rows - 1) + 494 + (tabs ? 330 : 200);
+}
 
 }  // namespace
 
@@ -80,7 +82,8 @@ void add_shop_rooms(eng::Rooms& rooms) {
 
     rooms.add(shop_room("rm_shop_geluidjes", page_height(6, true), Frame::catalogue, true));
 
-    eng::RoomDef backgrounds = shop_room("rm_shop_achtergronden", page_height(6, true), Frame::catalogue, false);
+    eng::RoomDef backgrounds =
+        shop_room("rm_shop_achtergronden", page_height(6, true), Frame::catalogue, false);
     backgrounds.creation_code = make_scroller;
     rooms.add(backgrounds);
 

@@ -6,9 +6,13 @@
 namespace game {
 
 // The snacks owned from the first start have no price and always count as owned.
-bool SnackTile::owned() const { return !item_.price || g().*owned_flag(item_.key); }
+bool SnackTile::owned() const {
+    return !item_.price || g().*owned_flag(item_.key);
+}
 
-bool SnackTile::affordable() const { return g().*currency_info(item_.currency).balance >= g().*item_.price; }
+bool SnackTile::affordable() const {
+    return g().*currency_info(item_.currency).balance >= g().*item_.price;
+}
 
 void SnackTile::on_create() {
     image_speed = 0;

@@ -26,7 +26,9 @@ constexpr double kAboveBottom = 299;
 
 }  // namespace
 
-std::span<const TabRow> tab_rows() { return kTabs; }
+std::span<const TabRow> tab_rows() {
+    return kTabs;
+}
 
 void ShopTab::follow_camera() {
     const eng::Camera& cam = world().camera();

@@ -17,6 +17,8 @@ bool pointer_over_bars(const eng::World& w) {
     return pointer_over_any(w, "obj_balk") || pointer_over_any(w, "obj_balk_schaduw");
 }
 
-bool pointer_over_tabs(const eng::World& w) { return pointer_over_any(w, Parent_keuze); }
+bool pointer_over_tabs(const eng::World& w) {
+    return pointer_over_any(w, Parent_keuze);
+}
 
 }  // namespace game

@@ -34,10 +34,11 @@ void draw_level_texts(obj_shop& shop, eng::Canvas& c, double y, const UpgradeIte
         plain_text(c, kTextX, y + 150, "Huidige tijd: " + current_maxed + " Seconden", kSmall);
         return;
     }
-    plain_text(c, 520, y + 95, "Volgende upgrade:", kSmall);
-    plain_text(c, 790, y + 95, next, kSmall);
-    plain_text(c, kTextX, y + 135, current + " Seconden", kSmall);
-    draw_price(shop, c, Season::none, 580, y + 175, eng::number_to_text(shop.g().*u.price), Currency::munten, 0);
+    plain_text(c, 520, y + 110, "Volgende upgrade:", kSmall);
+    plain_text(c, 790, y + 110, next, kSmall);
+    plain_text(c, kTextX, y + 155, current + " Seconden", kSmall);
+    draw_price(shop, c, Season::none, 250, y + 385, eng::number_to_text(shop.g().*u.price), Currency::munten,
+               0);
 }
 
 void draw_disco_row(obj_shop& shop, eng::Canvas& c, const UpgradeItem& u, double y) {
@@ -50,7 +51,8 @@ void draw_disco_row(obj_shop& shop, eng::Canvas& c, const UpgradeItem& u, double
     }
     plain_text(c, kTextX, y + 25, u.title, 0.8);
     draw_markers(shop, c, y, {level >= 12, level >= 14, level >= 16, level >= 18, level >= 20});
-    draw_level_texts(shop, c, y, u, "+ 2 Seconden", "Huidige tijd:" + std::string(14, ' ') + eng::number_to_text(level),
+    draw_level_texts(shop, c, y, u, "+ 2 Seconden",
+                     "Huidige tijd:" + std::string(14, ' ') + eng::number_to_text(level),
                      eng::number_to_text(level));
     shop.ensure(u.tile, 400, y + 285, "KoopKnop");
 }
@@ -74,7 +76,8 @@ void draw_heart_row(obj_shop& shop, eng::Canvas& c, const UpgradeItem& u, double
     draw_filling_heart(shop, c, y);
     plain_text(c, kTextX, y + 25, u.title, 0.8);
     draw_markers(shop, c, y, {level <= 7.5, level <= 7, level <= 6.5, level <= 6, level <= 5.5});
-    draw_level_texts(shop, c, y, u, "- 0,5 Seconden", "Huidige tijd:" + std::string(12, ' ') + one_decimal(level - 1),
+    draw_level_texts(shop, c, y, u, "- 0,5 Seconden",
+                     "Huidige tijd:" + std::string(12, ' ') + one_decimal(level - 1),
                      eng::number_to_text(level - 1));
     shop.ensure(u.tile, 400, y + 285, "KoopKnop");
 }
@@ -93,7 +96,8 @@ void draw_balloon_row(obj_shop& shop, eng::Canvas& c, double y, const char* icon
 void draw_ideas_row(obj_shop& shop, eng::Canvas& c, double y) {
     draw_panel(shop, c, Season::none, y);
     shadowed_text(c, 540, y + 120, "Binnenkort meer!", 1);
-    plain_text(c, 540, y + 260, "Heb je een idee voor een powerup?\nLaat het ons dan weten via onze socials!", 0.45);
+    plain_text(c, 540, y + 260, "Heb je een idee voor een powerup?\nLaat het ons dan weten via onze socials!",
+               0.45);
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ void UpgradeTile::on_step() {
         return;
     }
     eng::World& w = world();
-    const bool tap = released_over() && scroller_still(w) && !pointer_over_bars(w) && !pointer_over_tabs(w) &&
-                     !g().popup;
+    const bool tap =
+        released_over() && scroller_still(w) && !pointer_over_bars(w) && !pointer_over_tabs(w) && !g().popup;
     const bool act = press.step(tap);
     if (press.verslomeraan || act) image_index = tile_buy_pressed;
     if (!act) return;

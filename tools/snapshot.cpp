@@ -2,12 +2,13 @@
 // with optional scripted taps, and writes the last frame as a PNG.
 //
 //   snapshot --steps N --out FILE.png [--room NAME] [--tap X,Y@STEP ...] [--press X,Y@STEP ...]
-//            [--release X,Y@STEP ...] [--bot take|decline] [game options: --display WxH
-//            --safe-top N --save-dir DIR --seed N --settings FILE]
+//            [--release X,Y@STEP ...] [--move X,Y@STEP ...] [--bot take|decline]
+//            [game options: --display WxH --safe-top N --save-dir DIR --seed N --settings FILE]
 //
 // Without --room the real start-up runs from its first step. With --room the game starts up,
 // then goes to that room; the N steps (and the taps' step numbers) count from there. --bot lets
-// the autoplay bot play (taking or declining the continue) instead of scripted taps.
+// the autoplay bot play (taking or declining the continue) instead of scripted taps. A press,
+// moves and a release make a drag (a shop page scrolls by one).
 #include <iostream>
 #include <map>
 
@@ -28,7 +29,7 @@ struct Options {
 [[noreturn]] void usage(const std::string& why) {
     std::cerr << "snapshot: " << why
               << "\nusage: snapshot --steps N --out FILE.png [--room NAME] [--tap X,Y@STEP ...] [--press X,Y@STEP]"
-                 " [--release X,Y@STEP] [--bot take|decline] [--display WxH] [--safe-top N] [--save-dir DIR]"
+                 " [--release X,Y@STEP] [--move X,Y@STEP] [--bot take|decline] [--display WxH] [--safe-top N] [--save-dir DIR]"
                  " [--seed N]\n";
     std::exit(2);
 }
@@ -65,6 +66,8 @@ Options parse(int argc, char** argv) {
                 add_pointer(o, value(), {K::down});
             else if (a == "--release")
                 add_pointer(o, value(), {K::up});
+            else if (a == "--move")
+                add_pointer(o, value(), {K::move});
             else if (a == "--bot") {
                 const std::string v = value();
                 if (v != "take" && v != "decline") usage("--bot takes take or decline");

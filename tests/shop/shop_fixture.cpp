@@ -44,9 +44,15 @@ eng::Instance& Shop::the(const std::string& type) {
     return *i;
 }
 
-void Shop::tap_room(double x, double y) { h.tap(x - world().camera().x, y - world().camera().y); }
-void Shop::press_room(double x, double y) { h.press(x - world().camera().x, y - world().camera().y); }
-void Shop::release_room(double x, double y) { h.release(x - world().camera().x, y - world().camera().y); }
+void Shop::tap_room(double x, double y) {
+    h.tap(x - world().camera().x, y - world().camera().y);
+}
+void Shop::press_room(double x, double y) {
+    h.press(x - world().camera().x, y - world().camera().y);
+}
+void Shop::release_room(double x, double y) {
+    h.release(x - world().camera().x, y - world().camera().y);
+}
 
 void Shop::tap_on(const std::string& type) {
     const eng::Box b = the(type).bbox();

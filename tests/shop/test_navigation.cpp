@@ -1,8 +1,7 @@
 // The ways between the shop rooms: tabs on the press, the hub's buttons and coin tile by the
 // press pattern, the back button and the back key; and a finger lifted over a tab buys nothing.
-#include "shop/shop_fixture.hpp"
-
 #include "shop/scroller.hpp"
+#include "shop/shop_fixture.hpp"
 
 namespace shoptest {
 namespace {
@@ -10,7 +9,9 @@ namespace {
 const char* const kCatalogueRooms[] = {"rm_shop_broodjes", "rm_shop_netten", "rm_shop_geluidjes",
                                        "rm_shop_achtergronden"};
 
-eng::Box box_of(Shop& s, const char* type) { return s.the(type).bbox(); }
+eng::Box box_of(Shop& s, const char* type) {
+    return s.the(type).bbox();
+}
 
 void press_on(Shop& s, const char* type) {
     const eng::Box b = box_of(s, type);
@@ -107,8 +108,8 @@ TEST(HubButtons, EachLeadsToItsRoomThreeStepsAfterTheTap) {
         int priority;
     };
     const Case cases[] = {
-        {"obj_rmbroodjes", "rm_shop_broodjes", -1},    {"obj_rmvangnetten", "rm_shop_netten", -1},
-        {"obj_rmupgrades", "rm_shop_upgrades", -1},    {"obj_rmmuziek", "rm_shop_geluidjes", -1},
+        {"obj_rmbroodjes", "rm_shop_broodjes", -1},         {"obj_rmvangnetten", "rm_shop_netten", -1},
+        {"obj_rmupgrades", "rm_shop_upgrades", -1},         {"obj_rmmuziek", "rm_shop_geluidjes", -1},
         {"obj_rmachtergrond", "rm_shop_achtergronden", -1}, {"obj_gotormmunten", "rm_shop_munt", 1},
     };
     for (const Case& c : cases) {
@@ -124,6 +125,18 @@ TEST(HubButtons, EachLeadsToItsRoomThreeStepsAfterTheTap) {
         ASSERT_EQ(s.h.sound->play_count("snd_button"), 1);
         EXPECT_EQ(s.h.sound->plays_of("snd_button")[0].priority, c.priority);
     }
+}
+
+TEST(HubButtons, TheyStandInTheirRows) {
+    Shop s("rm_shop");
+    const char* buttons[] = {"obj_rmbroodjes", "obj_rmvangnetten", "obj_rmupgrades", "obj_rmmuziek",
+                             "obj_rmachtergrond"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(s.the(buttons[i]).x, 425) << buttons[i];
+        EXPECT_EQ(s.the(buttons[i]).y, 625 + 600 * i + 250) << buttons[i];
+    }
+    EXPECT_EQ(s.the("obj_gotormmunten").x, 340);
+    EXPECT_EQ(s.the("obj_gotormmunten").y, 280);
 }
 
 TEST(HubButtons, NothingHappensOnAReleaseDuringAFastGlide) {
@@ -155,8 +168,8 @@ TEST(HubButtons, TheCoinTileWaitsForThePopupAndItsLock) {
 }
 
 TEST(Back, TheBackButtonLeadsHomeFromTheHubAndToTheHubFromEveryOtherRoom) {
-    for (const char* room : {"rm_shop", "rm_shop_munt", "rm_shop_broodjes", "rm_shop_netten", "rm_shop_geluidjes",
-                             "rm_shop_achtergronden", "rm_shop_upgrades"}) {
+    for (const char* room : {"rm_shop", "rm_shop_munt", "rm_shop_broodjes", "rm_shop_netten",
+                             "rm_shop_geluidjes", "rm_shop_achtergronden", "rm_shop_upgrades"}) {
         SCOPED_TRACE(room);
         Shop s(room);
         s.scroll_to(s.world().room_height() > s.world().view_height() ? 200 : 0);
@@ -199,13 +212,39 @@ TEST(Hub, ShowsTheOwnedCountsOfAFirstStartAndOfEverything) {
             EXPECT_TRUE(s.h.canvas.drew_text(text)) << text;
     }
     Stored all = {{"discotimer", 20}, {"hartjetimer", 5.5}};
-    for (const char* key : {"kaasbroodje", "worstenbroodje", "croissant", "kaneelbroodje", "kaasstengel",
-                            "saucijzenbroodje", "fantasiebroodje", "gehaktbalbroodje", "pizzabroodje",
-                            "xxlkwamboletbroodje", "zilverenkwamboletbroodje", "bronzenkwamboletbroodje",
-                            "kerststol", "muziekje2", "muziekje3", "muziekje4", "muziekje5", "muziekje6",
-                            "plastictas", "debaby", "oven", "kartonnendoos", "fortnighttas", "winkelmand",
-                            "pompoen", "kerstslee", "vriezer", "airfryer", "zonsopkomst", "avond", "nacht",
-                            "halloween", "kerst"})
+    for (const char* key : {"kaasbroodje",
+                            "worstenbroodje",
+                            "croissant",
+                            "kaneelbroodje",
+                            "kaasstengel",
+                            "saucijzenbroodje",
+                            "fantasiebroodje",
+                            "gehaktbalbroodje",
+                            "pizzabroodje",
+                            "xxlkwamboletbroodje",
+                            "zilverenkwamboletbroodje",
+                            "bronzenkwamboletbroodje",
+                            "kerststol",
+                            "muziekje2",
+                            "muziekje3",
+                            "muziekje4",
+                            "muziekje5",
+                            "muziekje6",
+                            "plastictas",
+                            "debaby",
+                            "oven",
+                            "kartonnendoos",
+                            "fortnighttas",
+                            "winkelmand",
+                            "pompoen",
+                            "kerstslee",
+                            "vriezer",
+                            "airfryer",
+                            "zonsopkomst",
+                            "avond",
+                            "nacht",
+                            "halloween",
+                            "kerst"})
         all.push_back({key, true});
     Shop s("rm_shop", all);
     for (const char* text : {"15/15 unlocked", "13/13 unlocked", "4/4 max", "6/6 unlocked"})
@@ -217,7 +256,8 @@ TEST(Hub, TheTopBarShowsTheBalanceInShortFormFromTenThousand) {
         double coins;
         const char* text;
     };
-    for (const Case c : {Case{9999, "9999"}, Case{10000, "10K"}, Case{10500, "10.50K"}, Case{12345, "12.34K"}}) {
+    for (const Case c :
+         {Case{9999, "9999"}, Case{10000, "10K"}, Case{10500, "10.50K"}, Case{12345, "12.34K"}}) {
         Shop s("rm_shop", {{"munten", c.coins}});
         EXPECT_TRUE(s.h.canvas.drew_text(c.text)) << c.text;
     }

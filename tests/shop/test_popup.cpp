@@ -1,17 +1,18 @@
 // The popup: opened small by an info button or large by a snack tile, closed by the cross, a
 // purchase, the back key or leaving; the close lock and the hover lock; the info box's texts.
-#include "shop/shop_fixture.hpp"
-
 #include "shop/catalogue.hpp"
 #include "shop/descriptions.hpp"
 #include "shop/info_buttons.hpp"
 #include "shop/popup.hpp"
+#include "shop/shop_fixture.hpp"
 #include "shop/snack_tiles.hpp"
 
 namespace shoptest {
 namespace {
 
-game::obj_infobox& box(Shop& s) { return s.the_as<game::obj_infobox>("obj_infobox"); }
+game::obj_infobox& box(Shop& s) {
+    return s.the_as<game::obj_infobox>("obj_infobox");
+}
 
 void close_by_cross(Shop& s) {
     s.tap_on("obj_kruisje");

@@ -1,22 +1,26 @@
 // The tune page's previews: a tap starts the row's tune, which repeats until a second tap,
 // another preview or leaving the page stops it; the shop music keeps quiet meanwhile.
 #include "shop/shop_fixture.hpp"
-
 #include "shop/tune_previews.hpp"
 
 namespace shoptest {
 namespace {
 
-bool playing(Shop& s, const char* sound) { return s.h.sound->is_playing(sound); }
+bool playing(Shop& s, const char* sound) {
+    return s.h.sound->is_playing(sound);
+}
 
 TEST(Previews, EachPlaysItsRoundsTune) {
     struct Case {
         const char* preview;
         const char* sound;
     };
-    const Case cases[] = {{"obj_play_sound", "snd_muziekje2"},        {"obj_play_sound_2", "snd_muziekje"},
-                          {"obj_play_sound_3", "snd_muziekje3"},      {"obj_play_sound_4", "snd_muziekje4"},
-                          {"obj_play_sound_5", "snd_halloweensoundtrack"}, {"obj_play_sound_6", "snd_kerstmuziekje"}};
+    const Case cases[] = {{"obj_play_sound", "snd_muziekje2"},
+                          {"obj_play_sound_2", "snd_muziekje"},
+                          {"obj_play_sound_3", "snd_muziekje3"},
+                          {"obj_play_sound_4", "snd_muziekje4"},
+                          {"obj_play_sound_5", "snd_halloweensoundtrack"},
+                          {"obj_play_sound_6", "snd_kerstmuziekje"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preview);
         Shop s("rm_shop_geluidjes");

@@ -1,9 +1,8 @@
 // The price table, the stored upgrade prices and the catalogue's names.
-#include "shop/shop_fixture.hpp"
-
-#include "shop/catalogue.hpp"
 #include "shell/obj_game.hpp"
+#include "shop/catalogue.hpp"
 #include "shop/obj_shop.hpp"
+#include "shop/shop_fixture.hpp"
 
 namespace shoptest {
 namespace {

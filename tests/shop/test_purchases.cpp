@@ -1,10 +1,9 @@
 // Every kind of purchase: the balance falls by the price, the item is owned (and in use), the
 // hub's count grows, and all of it reaches the file in one save. Too little money buys nothing;
 // owned items select instead; the confirm button looks again before it pays.
-#include "shop/shop_fixture.hpp"
-
 #include "shop/catalogue.hpp"
 #include "shop/popup.hpp"
+#include "shop/shop_fixture.hpp"
 
 namespace shoptest {
 namespace {
@@ -68,7 +67,8 @@ TEST(Purchase, PaysOwnsSelectsCountsAndStoresItAllInOneSave) {
     for (const Purchase& p : kPurchases) {
         SCOPED_TRACE(p.tile);
         // Just enough: the balance ends at 0.
-        Shop s(p.room, {{p.currency, p.price}, {"munten", std::string(p.currency) == "munten" ? p.price : 99999.0}});
+        Shop s(p.room,
+               {{p.currency, p.price}, {"munten", std::string(p.currency) == "munten" ? p.price : 99999.0}});
         const double count = s.g().*p.count;
         const double coins_before = s.g().munten;
         ASSERT_EQ(s.image(p.tile), 0);
@@ -120,8 +120,8 @@ TEST(Purchase, AfterOnePurchaseTheTilesThatAreNowTooDearTurnGrey) {
 
 TEST(Purchase, OwnedSnacksShowOwnedAndIgnoreTaps) {
     Shop s("rm_shop_broodjes", {{"munten", 5000}, {"kaasbroodje", true}});
-    for (const char* tile : {"obj_koop_kaasbroodje", "obj_koop_goudenkwamboletbroodje",
-                             "obj_koop_diamantenkwamboletbroodje"}) {
+    for (const char* tile :
+         {"obj_koop_kaasbroodje", "obj_koop_goudenkwamboletbroodje", "obj_koop_diamantenkwamboletbroodje"}) {
         s.bring_into_view(tile);
         EXPECT_EQ(s.image(tile), 4) << tile;
         s.tap_and_wait(tile);

@@ -1,17 +1,22 @@
 // The drag scroller: the page follows the finger, glides on after it lifts, stays inside the
 // room, and tells a tap from the end of a drag.
-#include "shop/shop_fixture.hpp"
-
 #include <cmath>
 
 #include "shop/scroller.hpp"
+#include "shop/shop_fixture.hpp"
 
 namespace shoptest {
 namespace {
 
-game::obj_smoothview& scroller(Shop& s) { return s.the_as<game::obj_smoothview>("obj_smoothview"); }
-double cam(Shop& s) { return s.world().camera().y; }
-double bottom(Shop& s) { return s.world().room_height() - s.world().view_height(); }
+game::obj_smoothview& scroller(Shop& s) {
+    return s.the_as<game::obj_smoothview>("obj_smoothview");
+}
+double cam(Shop& s) {
+    return s.world().camera().y;
+}
+double bottom(Shop& s) {
+    return s.world().room_height() - s.world().view_height();
+}
 
 TEST(Scroller, ALiftedFingerTapsOnlyAtOrBelowTheLimit) {
     struct Case {
@@ -92,8 +97,8 @@ TEST(Scroller, TheBarsAndAnOpenPopupKeepTheFingerOffThePage) {
         double y;  // where the finger goes down, in the view
         bool popup;
     };
-    for (const Case c : {Case{"top bar", 100, false}, Case{"bottom band", 1850, false},
-                         Case{"popup open", 1000, true}}) {
+    for (const Case c :
+         {Case{"top bar", 100, false}, Case{"bottom band", 1850, false}, Case{"popup open", 1000, true}}) {
         SCOPED_TRACE(c.name);
         Shop s("rm_shop_broodjes");
         s.scroll_to(2000);
@@ -103,7 +108,7 @@ TEST(Scroller, TheBarsAndAnOpenPopupKeepTheFingerOffThePage) {
         s.h.press(540, c.y);
         s.step();
         EXPECT_EQ(scroller(s).drag, -1);  // no new anchor
-        s.h.move(540, c.y + 30);  // resting there
+        s.h.move(540, c.y + 30);          // resting there
         s.step();
         EXPECT_GT(cam(s), 2000);
         EXPECT_LT(scroller(s).drag_speed, 10);

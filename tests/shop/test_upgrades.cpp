@@ -1,8 +1,7 @@
 // The disco and heart upgrades: five purchases up a ladder of doubling prices, each stored in
 // one save; at the limit the tile shows its maxed image and the row its maxed texts.
-#include "shop/shop_fixture.hpp"
-
 #include "shop/obj_shop.hpp"
+#include "shop/shop_fixture.hpp"
 
 namespace shoptest {
 namespace {
@@ -23,8 +22,8 @@ struct Upgrade {
 const Upgrade kUpgrades[] = {
     {"obj_koop_upgradedisco", "discotimer", "prijsdisco", &G::discotimer, 10, 2, "Huidige tijd: 20 Seconden",
      &game::obj_shop::discomax},
-    {"obj_koop_upgradehartje", "hartjetimer", "prijshartje", &G::hartjetimer, 8, -0.5, "Huidige tijd: 4.50 Seconden",
-     &game::obj_shop::hartjemax},
+    {"obj_koop_upgradehartje", "hartjetimer", "prijshartje", &G::hartjetimer, 8, -0.5,
+     "Huidige tijd: 4.50 Seconden", &game::obj_shop::hartjemax},
 };
 
 TEST(Upgrades, FivePurchasesClimbTheLadderEachInOneSave) {
