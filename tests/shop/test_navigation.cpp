@@ -41,18 +41,25 @@ TEST(Tabs, ATabActsOnThePressWithoutASound) {
     }
 }
 
-TEST(Tabs, TheyStandOnTheBandWhereverThePageIs) {
-    Shop s("rm_shop_netten");
-    s.scroll_to(1234);
-    const double top = 1234 + s.world().view_height() - 299;
-    EXPECT_EQ(s.the("obj_keuze_broodjes").y, top);
-    EXPECT_EQ(s.the("obj_keuze_broodjes").x, 0);
-    EXPECT_EQ(s.the("obj_keuze_vangnetten").x, 273);
-    EXPECT_EQ(s.the("obj_keuze_geluiden").x, 546);
-    EXPECT_EQ(s.the("obj_keuze_achtergronden").x, 819);
-    EXPECT_EQ(s.the("obj_balk").y, 1234);
-    EXPECT_EQ(s.the("obj_balk_schaduw").y, 1234 + s.world().view_height() - 150);
-    EXPECT_EQ(s.the("obj_knop_terug").y, 1234);
+TEST(Tabs, TheyStandOnTheBandWhereverThePageIsAndHoweverTallTheView) {
+    for (int view : {1920, 2340}) {
+        SCOPED_TRACE(view);
+        Shop s("rm_shop_netten", {}, view);
+        s.scroll_to(1234);
+        const double top = 1234 + view - 299;
+        EXPECT_EQ(s.the("obj_keuze_broodjes").y, top);
+        EXPECT_EQ(s.the("obj_keuze_broodjes").x, 0);
+        EXPECT_EQ(s.the("obj_keuze_vangnetten").x, 273);
+        EXPECT_EQ(s.the("obj_keuze_geluiden").x, 546);
+        EXPECT_EQ(s.the("obj_keuze_achtergronden").x, 819);
+        EXPECT_EQ(s.the("obj_balk").y, 1234);
+        EXPECT_EQ(s.the("obj_balk_schaduw").y, 1234 + view - 150);
+        EXPECT_EQ(s.the("obj_knop_terug").y, 1234);
+        // The last row clears the tabs at the bottom of the page.
+        s.scroll_to(1e6);
+        EXPECT_EQ(s.world().camera().y, s.world().room_height() - view);
+        EXPECT_LT(s.the("obj_koop_pompoen").bbox().bottom, s.the("obj_keuze_broodjes").y);
+    }
 }
 
 TEST(Tabs, ATabActsAtTheStartOfADrag) {
