@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/round_access.hpp"
 #include "tools/game_runner.hpp"
 
 namespace {
@@ -178,7 +179,8 @@ private:
         eng::Instance* net = w.first("obj_vangnet");
         if (!net) return;
         if (!finger_.down()) {
-            finger_.press(net->x, net->y + 20);
+            // The net only takes hold of a finger once it has landed.
+            if (game::net_has_landed(w)) finger_.press(net->x, net->y + 20);
             return;
         }
         finger_.toward(target_x(*net));
