@@ -14,6 +14,7 @@ void Round::open(RoundOptions o) {
     // The save object, as the controller makes it: the game-over room books the round in it.
     game->opslaanfile = std::make_unique<game::SaveFile>(h->save_dir(), h->log, game->settings.save_seed);
     g().selectednet = o.net;
+    g().discotimer = o.discotimer;
     w().start("rm_game");
     const double x = w().room_width() / 2.0 - (o.net == 3 ? 25 : 0);
     w().create("obj_vangnet", x, -400, "Speler");

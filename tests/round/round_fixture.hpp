@@ -16,6 +16,7 @@ namespace round_test {
 struct RoundOptions {
     int view_height = 1920;
     double net = 0;  // selectednet
+    double discotimer = 10;  // read by the disco bar when the room starts
     std::uint64_t seed = 7;
     const eng::Registry* registry = nullptr;  // null: the game's
     const eng::Rooms* rooms = nullptr;        // null: the game's
