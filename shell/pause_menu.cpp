@@ -121,35 +121,20 @@ void MenuToggleButton::flip(bool to) {
 }
 
 void MenuToggleButton::on_step() {
-    if (klikaan && !pointer_over()) klikaan = false;
     const bool over = pointer_over();
-    const bool showing_on = sprite_is(t_.on) || sprite_is(t_.on_over);
-    const char* follow = (g().*t_.setting) ? t_.on : t_.off;
-    if (showing_on) {
-        if (!over) {
-            set_sprite(follow);
-        } else {
-            if (input().pressed() || !klikaan) set_sprite(t_.on_over);
-            if (input().released()) {
-                set_sprite(t_.off);
-                flip(false);
-                framefix = true;
-                klikaan = true;
-            }
-        }
-    } else if (!framefix) {
-        if (!over) {
-            set_sprite(follow);
-        } else {
-            if (input().pressed() || !klikaan) set_sprite(t_.off_over);
-            if (input().released()) {
-                set_sprite(t_.on);
-                flip(true);
-                klikaan = true;
-            }
-        }
+    if (klikaan && !over) klikaan = false;
+    // One flip per release: the state is read once, so a switch-off cannot switch on again in
+    // the same step.
+    const bool on = sprite_is(t_.on) || sprite_is(t_.on_over);
+    if (!over) {
+        set_sprite(g().*t_.setting ? t_.on : t_.off);  // the picture follows the setting
+        return;
     }
-    framefix = false;
+    if (input().pressed() || !klikaan) set_sprite(on ? t_.on_over : t_.off_over);
+    if (!input().released()) return;
+    set_sprite(on ? t_.off : t_.on);
+    flip(!on);
+    klikaan = true;
 }
 
 void abandon_round(GameObject& b) {

@@ -46,8 +46,7 @@ struct MenuToggle {
 class MenuToggleButton : public GameObject {
 public:
     explicit MenuToggleButton(const MenuToggle& t) : t_(t) {}
-    bool klikaan = false;
-    bool framefix = false;
+    bool klikaan = false;  // flipped, and the pointer has not left it since
     void on_step() override;
 
 private:

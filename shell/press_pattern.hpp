@@ -1,13 +1,18 @@
-// The press pattern most buttons act by: a release over the button arms a countdown of 3 and
-// shows the pressed image; the countdown drops in the step of the release and in each step
-// after; in the step it reaches 0 (the third, counting the release's) the button acts, returns
-// to 3 and disarms. A release while armed changes nothing; while the button's conditions fail
-// the countdown stands still.
+// The press pattern most buttons act by: a release over the button arms a countdown (3 steps
+// unless the button waits longer) and shows the pressed image; the countdown drops in the step
+// of the release and in each step after; in the step it reaches 0 (the third, counting the
+// release's) the button acts, returns to the full wait and disarms. A release while armed
+// changes nothing; while the button's conditions fail the countdown stands still.
 #pragma once
 
 namespace game {
 
 struct PressPattern {
+    constexpr PressPattern() = default;
+    // A button that waits `wait` steps, counting the step of the release.
+    constexpr explicit PressPattern(int wait) : wait_steps(wait), verslomer(wait) {}
+
+    double wait_steps = 3;
     double verslomer = 3;
     bool verslomeraan = false;
 
@@ -18,7 +23,7 @@ struct PressPattern {
         if (!verslomeraan) return false;
         verslomer -= 1;
         if (verslomer > 0) return false;
-        verslomer = 3;
+        verslomer = wait_steps;
         verslomeraan = false;
         return true;
     }

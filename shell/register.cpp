@@ -3,12 +3,14 @@
 #include "shell/effects_objects.hpp"
 #include "shell/game.hpp"
 #include "shell/game_over.hpp"
+#include "shell/help.hpp"
 #include "shell/home.hpp"
 #include "shell/intro.hpp"
 #include "shell/obj_game.hpp"
 #include "shell/pause_menu.hpp"
 #include "shell/reward_offers.hpp"
 #include "shell/rooms.hpp"
+#include "shell/stats.hpp"
 
 namespace game {
 
@@ -22,6 +24,8 @@ void register_shell(eng::Registry& reg) {
     register_effect_objects(reg);
     register_game_over(reg);
     register_home(reg);
+    register_help(reg);
+    register_stats(reg);
     register_pause_menu(reg);
     register_reward_offers(reg);
 }

@@ -32,6 +32,7 @@ eng::RoomDef room(const char* name, eng::Colour background) {
 
 constexpr eng::Colour kNight = eng::make_colour(24, 36, 70);
 constexpr eng::Colour kSky = eng::make_colour(126, 200, 240);
+constexpr eng::Colour kHelpBackground = eng::make_colour(40, 52, 96);
 
 // The placed buttons stand where the art puts them; the help, statistics and community buttons
 // keep to the bottom of the view and are made by the start-up code.
@@ -96,11 +97,16 @@ void add_rooms(eng::Rooms& rooms) {
 
     rooms.add(home_room());
 
-    eng::RoomDef help = room("rm_help1", kSky);
-    help.creation_code = [](eng::World& w) { w.goto_room("rm_home"); };  // passes on until it has pages
+    // The help object makes the arrows at its creation, at a height that follows the view's.
+    eng::RoomDef help = room("rm_help1", kHelpBackground);
+    help.instances = {{"obj_help", 0, 0, "Instances"}};
     rooms.add(help);
 
-    for (const char* name : {"rm_stats", "rm_shop",
+    eng::RoomDef stats = room("rm_stats", kNight);
+    stats.instances = {{"obj_stats", 0, 0, "Background"}, {"obj_knop_teruguitstats", 0, 0, "Instances"}};
+    rooms.add(stats);
+
+    for (const char* name : {"rm_shop",
                              "rm_shop_munt", "rm_shop_broodjes", "rm_shop_netten", "rm_shop_achtergronden",
                              "rm_shop_geluidjes", "rm_shop_upgrades"})
         rooms.add(room(name, kSky));

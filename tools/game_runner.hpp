@@ -52,6 +52,14 @@ public:
         h.step();
         h.step();  // the next room has started
     }
+
+    // Leaves the help pages, where every start lands until the player first grabs the net, by
+    // their "Skip" link; does nothing in any other room.
+    void skip_help() {
+        if (!world().in_room("rm_help1")) return;
+        h.tap(950, 60);
+        run_until_room("rm_home", 10);
+    }
 };
 
 }  // namespace tools

@@ -40,13 +40,13 @@ eng::Platform Desktop::platform() {
     return p;
 }
 
-void Desktop::run(eng::World& world) {
-    run_window(LoopParts{world, window, canvas, pump, &notices});
+void Desktop::run(eng::World& world, const Overlay& overlay) {
+    run_window(LoopParts{world, window, canvas, pump, &notices, overlay});
 }
 
 void Desktop::run_offscreen(eng::World& world, int steps, const std::filesystem::path& png,
-                            const std::function<void(std::uint64_t)>& before_step) {
-    sdlplat::run_offscreen(LoopParts{world, window, canvas, pump, &notices}, steps, png, before_step);
+                            const std::function<void(std::uint64_t)>& before_step, const Overlay& overlay) {
+    sdlplat::run_offscreen(LoopParts{world, window, canvas, pump, &notices, overlay}, steps, png, before_step);
 }
 
 }  // namespace sdlplat

@@ -43,10 +43,10 @@ public:
     eng::Platform platform();
 
     // In the window until it is closed, then the game-end event.
-    void run(eng::World& world);
+    void run(eng::World& world, const Overlay& overlay = {});
     // Offscreen: `steps` steps, then the view as a PNG.
     void run_offscreen(eng::World& world, int steps, const std::filesystem::path& png,
-                       const std::function<void(std::uint64_t)>& before_step = {});
+                       const std::function<void(std::uint64_t)>& before_step = {}, const Overlay& overlay = {});
 
     desktop::Log log;
     desktop::SaveArea save_area;

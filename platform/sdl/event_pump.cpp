@@ -72,13 +72,14 @@ std::optional<eng::InputEvent> EventPump::translate(const SDL_Event& e, const Le
     }
 }
 
-bool EventPump::pump(eng::Input& input, const Window& window) {
+bool EventPump::pump(eng::Input& input, const Window& window,
+                     const std::function<bool(const eng::InputEvent&)>& keep) {
     const Letterbox box = window.pointer_box();
     int w = 0, h = 0;
     SDL_GetWindowSize(window.sdl_window(), &w, &h);
     SDL_Event e;
     while (SDL_PollEvent(&e))
-        if (auto ev = translate(e, box, w, h)) input.push(*ev);
+        if (auto ev = translate(e, box, w, h); ev && (!keep || keep(*ev))) input.push(*ev);
     return !quit_;
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
 
 #include "engine/input.hpp"
@@ -20,8 +21,10 @@ public:
     // touch coordinates are fractions of a window of `window_w` x `window_h` points.
     std::optional<eng::InputEvent> translate(const SDL_Event& e, const Letterbox& box, double window_w,
                                              double window_h);
-    // Every waiting event into the input queue; false once the app is asked to end.
-    bool pump(eng::Input& input, const Window& window);
+    // Every waiting event into the input queue, but those `keep` turns down; false once the
+    // app is asked to end.
+    bool pump(eng::Input& input, const Window& window,
+              const std::function<bool(const eng::InputEvent&)>& keep = {});
     bool quit_requested() const { return quit_; }
 
 private:

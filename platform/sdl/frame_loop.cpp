@@ -63,6 +63,10 @@ void NoticePainter::draw(SdlCanvas& canvas, const desktop::Notices& notices) {
 
 void step_once(LoopParts& parts, NoticePainter& painter) {
     parts.world.step();
+    if (parts.overlay.draw) {
+        parts.canvas.begin_pass(eng::Pass::screen, 0, 0);
+        parts.overlay.draw(parts.canvas);
+    }
     if (parts.notices) {
         painter.draw(parts.canvas, *parts.notices);
         parts.notices->advance();
@@ -82,7 +86,7 @@ void run_window(LoopParts parts) {
         behind = std::min(behind + double(now - last) / frequency, kMaxCatchUp * step_seconds);
         last = now;
         while (running && behind >= step_seconds) {
-            running = parts.pump.pump(parts.world.input(), parts.window);
+            running = parts.pump.pump(parts.world.input(), parts.window, parts.overlay.keep_for_game);
             if (!running) break;
             step_once(parts, painter);
             parts.window.present();

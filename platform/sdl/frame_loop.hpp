@@ -27,12 +27,20 @@ private:
     std::string wrapped_for_, wrapped_;  // the current notice, broken into lines once
 };
 
+// What the app may lay over the game: a screen of its own drawn over the view, which takes the
+// pointer events it wants before the game sees them.
+struct Overlay {
+    std::function<bool(const eng::InputEvent&)> keep_for_game;  // false: the overlay took it
+    std::function<void(SdlCanvas&)> draw;
+};
+
 struct LoopParts {
     eng::World& world;
     Window& window;
     SdlCanvas& canvas;
     EventPump& pump;
     desktop::Notices* notices = nullptr;
+    Overlay overlay = {};
 };
 
 // Steps of game time that may be caught up at once after a stall; the rest is dropped.

@@ -7,7 +7,11 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/synth/synth.hpp"
 #include "shell/game.hpp"
+#include "shell/draw.hpp"
 #include "shell/rooms.hpp"
 
 namespace fs = std::filesystem;
@@ -81,6 +85,14 @@ TEST(Assets, EveryRoomPlacesRegisteredTypesOnItsOwnLayers) {
     }
     // Rooms the code goes to exist.
     for (const std::string& name : names_in_code("rm_")) EXPECT_NE(game::rooms().find(name), nullptr) << name;
+}
+
+TEST(Assets, EverySoundAndFontTheCodeNamesExists) {
+    const auto sounds = synth::SoundBook::load(game::default_asset_dir() / "sounds.json");
+    for (const std::string& name : names_in_code("snd_")) EXPECT_TRUE(sounds.has(name)) << name;
+    const auto fonts = nlohmann::json::parse(slurp(game::default_asset_dir() / "fonts.json")).at("fonts");
+    for (const std::string& name : names_in_code("fnt_")) EXPECT_TRUE(fonts.contains(name)) << name;
+    for (int n = 0; n <= 4; ++n) EXPECT_TRUE(fonts.contains(game::font_by_number(n))) << n;
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "round/heart.hpp"
 #include "round/net.hpp"
 #include "shell/save_file.hpp"
@@ -24,6 +28,7 @@ struct Flow {
     // landed (the home items have fallen away).
     void into_landed_round() {
         r.start_and_skip_intro();
+        r.skip_help();
         ASSERT_TRUE(r.run_until_room("rm_home", 10));
         r.h.step();
         if (g().showlog) press("obj_kruisjelog");  // the first visit opens the update log
@@ -52,6 +57,25 @@ struct Flow {
     void press(const char* type, int steps = 3) {
         tap(type);
         r.h.run(steps);
+    }
+
+    // A finger on the net that follows the lowest good snack and steps aside from spoiled ones
+    // about to land, for a number of steps or until `enough` says so.
+    void catch_snacks(int steps, const std::function<bool()>& enough = {}) {
+        r.h.press(net()->x, net()->y + 20);
+        r.h.step();  // the finger takes the net before it moves
+        for (int i = 0; i < steps && w().in_room("rm_game") && !(enough && enough()); ++i) {
+            const eng::Instance* lowest = nullptr;
+            for (eng::Instance* s : w().all_of("Parent_goede"))
+                if (s->y < net()->y + 40 && (!lowest || s->y > lowest->y)) lowest = s;
+            double x = lowest ? lowest->x : net()->x;
+            for (eng::Instance* bad : w().all_of("Parent_bedorven"))
+                if (bad->y > net()->y - 400 && bad->y < net()->y + 40 && std::abs(bad->x - x) < 240)
+                    x = bad->x < x ? bad->x + 250 : bad->x - 250;
+            r.h.move(std::clamp(x, 60.0, 1020.0), net()->y + 20);
+            r.h.step();
+        }
+        r.h.release(net() ? net()->x : 540, 1400);
     }
 
     game::SaveFile stored() {

@@ -67,7 +67,7 @@ TEST(UpdateLog, TitleSubtitleAndTenLinesOfNews) {
     EXPECT_EQ(subtitle.colour, eng::c_dkgreen);
     EXPECT_EQ(subtitle.y, 480 - 85);
     const auto body = last_of(game::kUpdateLogText);
-    EXPECT_EQ(body.colour, eng::c_white);
+    EXPECT_EQ(body.colour, game::kUpdateLogBodyColour);
     EXPECT_EQ(body.y, 480 + 25);
     EXPECT_EQ(std::count(body.text.begin(), body.text.end(), '\n'), 9);
 }

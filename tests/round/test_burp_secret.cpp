@@ -19,6 +19,7 @@ class HomeSecret : public ::testing::Test {
 protected:
     void SetUp() override {
         r.start_and_skip_intro();
+        r.skip_help();
         ASSERT_TRUE(r.run_until_room("rm_home", 10));
         ASSERT_NE(baby(), nullptr);
     }

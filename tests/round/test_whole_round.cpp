@@ -13,6 +13,7 @@ namespace {
 TEST(WholeRound, LeftAloneItEndsOnTheGameOverScreen) {
     tools::GameRunner r;
     r.start_and_skip_intro();
+    r.world().destroy_all("Parent_mainmenu");  // straight into a round, no home items to wait for
     r.world().goto_room("rm_game");
     r.h.step();
     auto* net = r.world().find<game::obj_vangnet>();
@@ -41,6 +42,7 @@ TEST(WholeRound, TheBabyNetsCatchSoundIsPickedFromItsSprite) {
     tools::GameRunner r;
     r.start_and_skip_intro();
     r.g().selectednet = 2;
+    r.world().destroy_all("Parent_mainmenu");
     r.world().goto_room("rm_game");
     r.h.step();
     EXPECT_TRUE(r.world().find<game::obj_vangnet>()->is_kind("spr_debaby2"));
