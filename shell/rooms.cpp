@@ -79,7 +79,6 @@ void add_rooms(eng::Rooms& rooms) {
                        {"obj_flits", 0, 0, "Instances"},
                        {"obj_transition_start", 0, 0, "Instances"},
                        {"obj_score", 0, 0, "Score"},
-                       {"obj_counter", 0, 0, "Score"},
                        {"obj_powerupbalk", 320, 30, "Score"},
                        {"obj_knop_settings", 985, 95, "Menu"},
                        {"obj_menu_game", 0, 0, "Menu"}};
