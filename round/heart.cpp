@@ -1,6 +1,5 @@
 #include "round/heart.hpp"
 
-#include "round/registered.hpp"
 #include "shell/selections.hpp"
 
 namespace game {
@@ -24,8 +23,7 @@ void obj_hart::start_refill() {
 bool obj_hart::refill_held() const {
     // Only the pause menu, the countdown light after it and the round-end overlay hold the
     // refill; Escape, the burp freeze and the disco do not.
-    return g().pauze2 || exists_if_registered(world(), "obj_stoplicht") ||
-           exists_if_registered(world(), "obj_adofzo");
+    return g().pauze2 || world().exists("obj_stoplicht") || world().exists("obj_adofzo");
 }
 
 void obj_hart::refill() {

@@ -5,8 +5,8 @@
 #include "round/distance_tracker.hpp"
 #include "round/net_kinds.hpp"
 #include "round/net_perks.hpp"
-#include "round/registered.hpp"
 #include "round/spawner.hpp"
+#include "round/tutorial_hand.hpp"
 #include "shell/effects_objects.hpp"
 #include "shell/selections.hpp"
 
@@ -55,7 +55,7 @@ void obj_vangnet::open_on_catch() {
 // --- the drop into place ------------------------------------------------------------------------
 
 bool obj_vangnet::home_items_falling() const {
-    return exists_if_registered(world(), "Parent_mainmenu");
+    return world().exists("Parent_mainmenu");
 }
 
 void obj_vangnet::drop_into_place() {
@@ -71,7 +71,7 @@ void obj_vangnet::land() {
     start = true;
     world().create(obj_distancetraveld::kName, x, y, "Vogels");
     if (is_kind(net_sprite::plastictas)) plastic_bag_start_coin(*this);
-    if (g().eerstekeerhetspelspelen) create_if_registered(world(), "obj_hand", x, y, "Hand");
+    if (g().eerstekeerhetspelspelen) world().create(obj_hand::kName, x, y, "Hand");
     play_effect("snd_pop", -1);
     if (g().vibratie) game().vibrate(200, 100);
 }

@@ -1,5 +1,6 @@
 #include "round/net_kinds.hpp"
 
+#include "round/disco.hpp"
 #include "round/net.hpp"
 #include "round/oven.hpp"
 
@@ -37,9 +38,10 @@ void prepare_fortnighttas(obj_vangnet& n) {
 }
 
 void prepare_winkelmand(obj_vangnet& n) {
-    // The disco bar, once it is in the room, takes its longer timer, drain and catch target from
-    // the basket here, and reads discolanger at the end of every disco.
+    // The bar is placed in the room, so it is there before the net: the basket's values hold from
+    // the round's first disco on. The bar reads discolanger again at the end of every disco.
     n.discolanger = 5;
+    if (auto* bar = n.world().find<obj_powerupbalk>()) bar->take_basket(n.discolanger, 102);
     n.timervooranimatie = 15;
     n.timervooranimatieact = false;
 }

@@ -1,8 +1,10 @@
 #include "round/net_perks.hpp"
 
+#include "round/burp.hpp"
 #include "round/net.hpp"
 #include "round/net_kinds.hpp"
 #include "round/pop_ups.hpp"
+#include "round/water_gun.hpp"
 
 namespace game {
 
@@ -55,7 +57,7 @@ bool any_in_band(const obj_vangnet& net, double above, double below,
                  std::initializer_list<std::string_view> types) {
     const eng::World& w = net.world();
     for (std::string_view t : types)
-        if (w.registry().find(t) && w.instance_in_rect(0, net.y - above, 1080, net.y + below, t)) return true;
+        if (w.instance_in_rect(0, net.y - above, 1080, net.y + below, t)) return true;
     return false;
 }
 
@@ -76,9 +78,9 @@ void plastic_bag_start_coin(obj_vangnet& net) {
 }
 
 void run_perks(obj_vangnet& net) {
-    // The baby's chewing frames and burps come first here, with the burp bubble.
+    if (net.is_kind(net_sprite::debaby)) baby_frames_and_burps(net);
     if (net.is_kind(net_sprite::koetsjietas) || net.is_kind(net_sprite::fortnighttas)) zip(net);
-    // The backpack's water-gun timer follows the zip, with the gun.
+    if (net.is_kind(net_sprite::fortnighttas)) water_gun_timer(net);
     if (net.is_kind(net_sprite::kartonnendoos)) box_bonus(net);
     if (net.is_kind(net_sprite::kartonnendoos) || net.is_kind(net_sprite::winkelmand)) catch_animation(net);
     if (net.is_kind(net_sprite::vriezer)) freezer_door(net);

@@ -17,7 +17,8 @@ void plastic_bag_start_coin(obj_vangnet& net);
 void run_perks(obj_vangnet& net);
 
 // Any instance of the listed types or groups overlaps the band across the view from `above`
-// pixels above the net's y to `below` pixels under it. Unregistered types count as absent.
+// pixels above the net's y to `below` pixels under it (a negative `below` ends the band above
+// the net).
 bool any_in_band(const obj_vangnet& net, double above, double below,
                  std::initializer_list<std::string_view> types);
 

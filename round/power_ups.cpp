@@ -1,12 +1,12 @@
 #include "round/power_ups.hpp"
 
-#include "round/registered.hpp"
+#include "round/tutorial_hand.hpp"
 
 namespace game {
 
 void obj_ballon::pop() {
     aangeraakt = true;
-    if (exists_if_registered(world(), "obj_hand")) world().first("obj_hand")->destroy();
+    world().destroy_all(obj_hand::kName);
     play_effect("snd_ballonpop", 0);
     play_effect("snd_yay", -1);
     g().powerup = random().choose<std::string>({"pu_puntenverdubbel", "pu_nietbeschimmeld"});

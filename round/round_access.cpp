@@ -1,5 +1,6 @@
 #include "shell/round_access.hpp"
 
+#include "round/disco.hpp"
 #include "round/heart.hpp"
 #include "round/net.hpp"
 
@@ -16,6 +17,13 @@ void fill_heart(eng::World& world) {
         heart->hartverloren = false;
         heart->timer = 0;
     }
+}
+
+void cut_disco_short(eng::World& world) {
+    Globals& g = world.context<Game>().g;
+    if (!g.event) return;
+    if (auto* bar = world.find<obj_powerupbalk>()) bar->end_bookkeeping();
+    g.event = false;
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "round/net.hpp"
+#include "round/net_kinds.hpp"
+#include "round/santa.hpp"
 #include "round/spawn_table.hpp"
 
 namespace game {
@@ -36,7 +38,8 @@ void normal_spawn(obj_vangnet& net) {
     net.spawntimer += 1;
     if (net.spawntimer < net.spawntimerlimit) return;
     roll(net);
-    // With the sled, Santa's waiting present takes the place of the rolled snack here.
+    // The rolled snack is not spawned then; the spoiled roll still counts.
+    if (take_santas_present(net)) net.broodje = obj_cadeau::kName;
     spawn_at_top(net, net.broodje);
     net.spawntimer = 0;
     shorten_interval(net);
@@ -63,7 +66,7 @@ void periodic_spoiled(obj_vangnet& net) {
 }  // namespace
 
 void spawner_step(obj_vangnet& net) {
-    // With the sled, Santa's timer counts down first in every spawner step.
+    if (net.is_kind(net_sprite::kerstslee)) santa_timer(net);
     normal_spawn(net);
     extra_spoiled(net);
     periodic_spoiled(net);

@@ -32,12 +32,6 @@ void Game::vibrate(int milliseconds, int strength) { world.services().vibration-
 
 void Game::log(const std::string& line) { world.services().log->debug(line); }
 
-eng::Instance* create_if_registered(eng::World& world, std::string_view type, double x, double y,
-                                    std::string_view layer, const eng::World::Init& init) {
-    if (!world.registry().find(type)) return nullptr;
-    return world.create(type, x, y, layer, init);
-}
-
 std::filesystem::path default_asset_dir() { return KW_ASSET_DIR; }
 
 const eng::SpriteBank& sprites(const std::filesystem::path& asset_dir) {

@@ -34,11 +34,6 @@ public:
     void log(const std::string& line);
 };
 
-// Creates an instance of a type that another part of the game may not have registered yet;
-// returns nothing when the type is unknown.
-eng::Instance* create_if_registered(eng::World& world, std::string_view type, double x, double y,
-                                    std::string_view layer, const eng::World::Init& init = {});
-
 // Everything the game registers, its rooms and its sprites.
 const eng::Registry& registry();
 // Fills a registry with every type of the game (registry() is one filled so).

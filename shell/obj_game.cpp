@@ -135,7 +135,7 @@ void obj_game::new_best_score() {
     if (!(g().points > Highscore)) return;
     save().store({{"highscore", g().points}});
     Highscore = g().points;
-    create_if_registered(world(), "obj_newhighscore", view_w() / 4.0, 1000, "Instances_1");
+    world().create("obj_newhighscore", view_w() / 4.0, 1000, "Instances_1");
     g().highscoreverplaatser = highscore_shift(Highscore, g().highscoreverplaatser, view_w());
     highscore = true;
     vuurwerk = true;
@@ -203,18 +203,17 @@ void obj_game::power_up_timer() {
 }
 
 void obj_game::red_balloon() {
-    if (world().registry().find("obj_ballon") && world().exists("obj_ballon")) return;
+    if (world().exists("obj_ballon")) return;
     if (g().pauze || g().pauzezondervangnet) return;
     ballontimer -= 1;
     if (ballontimer > 0) return;
-    create_if_registered(world(), "obj_ballon", random().irandom_range(300, view_w() - 300), -300, "Ballon");
+    world().create("obj_ballon", random().irandom_range(300, view_w() - 300), -300, "Ballon");
     ballontimer = random().irandom_range(1200, 1500);
 }
 
 void obj_game::burning_snack_warning() {
     if (g().raketpunten < raketpuntenlimit) return;
-    create_if_registered(world(), "obj_waarschuwing", random().irandom_range(150, view_w() - 150), 300,
-                         "Waarschuwing");
+    world().create("obj_waarschuwing", random().irandom_range(150, view_w() - 150), 300, "Waarschuwing");
     g().raketpunten = 0;
     if (raketpuntenlimit > 10) {
         raketpuntenlimit -= random().choose({0.1, 0.2});

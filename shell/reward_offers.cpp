@@ -27,7 +27,7 @@ void obj_adofzo::on_create() {
         world().goto_room("rm_highscore");
     }
     audio().pause(g().liedje);
-    g().event = false;
+    cut_disco_short(world());
     if (used) return;
     if (g().geluid) {
         audio().play("snd_gameover", 0, false);

@@ -12,6 +12,7 @@ const std::vector<eng::LayerDef>& standard_layers() {
     static const std::vector<eng::LayerDef> layers = {
         {"Background", 1000}, {"Wolken", 900},   {"Luchtballon2", 880}, {"Luchtballon", 860},
         {"Vogels2", 840},     {"Vogels", 820},   {"Score", 700},        {"Ballon", 500},
+        {"Achtergrondevent", 750},  // the disco's backdrop: behind the counters, snacks and net
         {"Broodjes", 400},    {"Speler", 300},   {"boer", 250},         {"Waarschuwing", 200},
         {"muntenoppak", 150}, {"Hand", 100},     {"Instances", 50},     {"Instances_1", 40},
         {"Instances_2", 30},  {"KoopKnop", 25},  {"Ok", 20},            {"Menu", 10},
@@ -51,6 +52,7 @@ eng::RoomDef home_room() {
         {"obj_knop_achievements", 33, 1496, "Instances"},
         {"obj_knop_leaderboard", 33, 1633, "Instances"},
         {"updatelog", 0, 0, "Menu"},
+        {"obj_babygeheim", -150, 1000, "Instances"},  // off the left edge: after a minute it slides in
     };
     home.creation_code = home_start_up;
     return home;
@@ -78,6 +80,7 @@ void add_rooms(eng::Rooms& rooms) {
                        {"obj_flits", 0, 0, "Instances"},
                        {"obj_transition_start", 0, 0, "Instances"},
                        {"obj_score", 0, 0, "Score"},
+                       {"obj_powerupbalk", 320, 30, "Score"},
                        {"obj_knop_settings", 985, 95, "Menu"},
                        {"obj_menu_game", 0, 0, "Menu"}};
     round.creation_code = round_reset;

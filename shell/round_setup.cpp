@@ -11,6 +11,8 @@ void round_reset(eng::World& w) {
     w.random().reseed();
     g.soundafgespeeld = false;
     w.create("obj_hart", w.view_width() / 2.0 - w.view_width() / 15.0, w.view_height() / 2.0, "Score");
+    // The points counter and its first-coin explanation are for a new player's first games only.
+    if (g.eerstekeerhetspelspelen) w.create("obj_counter", 0, 0, "Score");
     if (auto* c = w.find<obj_game>()) {
         c->ballontimer = w.random().irandom_range(1200, 1500);
         c->raketpuntenlimit = w.random().choose({20, 25});

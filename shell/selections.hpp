@@ -18,5 +18,10 @@ inline int background_index(const Globals& g) { return checked_index(g.selecteda
 inline double heart_level(const Globals& g) {
     return (std::isfinite(g.hartjetimer) && g.hartjetimer > 0) ? g.hartjetimer : 8;
 }
+// The disco time in seconds (10 .. 20); anything unusable acts as 10, so a disco always has a
+// length to drain its bar over.
+inline double disco_seconds(const Globals& g) {
+    return (std::isfinite(g.discotimer) && g.discotimer > 0) ? g.discotimer : 10;
+}
 
 }  // namespace game

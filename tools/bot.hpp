@@ -1,8 +1,8 @@
 // A simple player for tools: it uses the pointer as a finger would (down, slide at most 60 px a
 // step, up), grabs the net and slides it under the lowest good snack while keeping clear of
-// spoiled ones, closes the update log, starts rounds, takes or declines the continue, restarts
-// from the game-over screen and, after its last round, goes home there. Works on any world
-// running the game, headless or in the window.
+// spoiled ones, taps the first burp, closes the update log, starts rounds, takes or declines the
+// continue, restarts from the game-over screen and, after its last round, goes home there. Works
+// on any world running the game, headless or in the window.
 #pragma once
 
 #include <algorithm>
@@ -132,6 +132,11 @@ private:
             } else {
                 tap_button("obj_closead");
             }
+            return;
+        }
+        // The first burp ever holds the round until it is tapped, with the hand pointing at it.
+        if (w_.exists("obj_hand") && w_.exists("obj_boer")) {
+            tap_button("obj_boer");
             return;
         }
         auto* net = w_.find<game::obj_vangnet>();

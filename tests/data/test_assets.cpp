@@ -68,6 +68,12 @@ TEST(Assets, EveryTypesSpriteAndEverySpriteTheCodeNamesExists) {
     for (const std::string& name : names_in_code("spr_")) EXPECT_NE(bank.find(name), nullptr) << name;
 }
 
+TEST(Assets, EveryObjectTypeTheCodeNamesIsRegistered) {
+    const std::set<std::string> named = names_in_code("obj_");
+    ASSERT_GT(named.size(), 100u);
+    for (const std::string& name : named) EXPECT_NE(game::registry().find(name), nullptr) << name;
+}
+
 TEST(Assets, EveryRoomPlacesRegisteredTypesOnItsOwnLayers) {
     for (const eng::RoomDef& r : game::rooms().all()) {
         std::set<std::string> layers;

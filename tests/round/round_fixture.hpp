@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "platform/headless/harness.hpp"
@@ -16,6 +17,7 @@ namespace round_test {
 struct RoundOptions {
     int view_height = 1920;
     double net = 0;  // selectednet
+    double discotimer = 10;  // read by the disco bar when the room starts
     std::uint64_t seed = 7;
     const eng::Registry* registry = nullptr;  // null: the game's
     const eng::Rooms* rooms = nullptr;        // null: the game's
@@ -37,13 +39,20 @@ protected:
     game::obj_hart& heart();
     template <class T = eng::Instance>
     T* put(const char* type, double x, double y) {
-        return w().create_as<T>(type, x, y, "Broodjes");
+        eng::Instance* i = w().create(type, x, y, "Broodjes");
+        handles_[i] = i->handle();
+        return dynamic_cast<T*>(i);
     }
-    bool alive(const eng::Instance* i) const { return i && h->world().get(i->handle()) != nullptr; }
+    // Whether the instance still lives. Never reads through the pointer: a removed instance's
+    // memory is freed at the end of its step.
+    bool alive(const eng::Instance* i) const;
     int count(const char* type) { return w().count(type); }
 
     std::unique_ptr<headless::Harness> h;
     std::unique_ptr<game::Game> game;
+
+private:
+    std::map<const eng::Instance*, eng::Handle> handles_;  // of the instances made by put()
 };
 
 }  // namespace round_test

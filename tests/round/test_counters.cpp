@@ -60,7 +60,9 @@ TEST_F(Counters, TheScoreShowsThePointsBigAQuarterDown) {
     open({.view_height = 2340});
     g().points = 7;
     h->step();
-    const auto texts = h->canvas.texts();
+    std::vector<headless::DrawCall> texts;
+    for (const auto& t : h->canvas.texts())
+        if (t.text == "7") texts.push_back(t);
     ASSERT_EQ(texts.size(), 37u);  // 36 faint shadow copies, then the text
     const auto& t = texts.back();
     EXPECT_EQ(t.text, "7");

@@ -158,9 +158,10 @@ TEST_F(Net, DuringTheBurpFreezeItStillFollowsTheFinger) {
 TEST_F(Net, TheBabyShowsFrameZeroWhileTheBurpFreezeHoldsItsPerks) {
     open({.net = 2});
     land();
-    net().image_index = 3;
+    net().eten = true;
+    net().image_index = 2;
     h->step();
-    EXPECT_EQ(net().frame(), 3);
+    EXPECT_EQ(net().frame(), 3);  // chewing
     g().pauzezondervangnet = true;
     h->step();
     EXPECT_EQ(net().frame(), 0);
@@ -208,6 +209,7 @@ TEST_F(Net, TheTuneWaitsForTheDiscoMusicAndResumesAfterThePause) {
     h->sound->play("snd_earthquake", 0, true, 1, 1);  // the start button's rumble
     land();
     EXPECT_EQ(h->sound->play_count("snd_muziekje3"), 0);
+    w().create("obj_backgroundevent", 0, 0, "Achtergrondevent");  // keeps the disco music on
     h->sound->play("snd_event", 3, true, 1, 1);
     h->step();
     EXPECT_FALSE(h->sound->is_playing("snd_earthquake"));

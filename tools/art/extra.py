@@ -1053,8 +1053,10 @@ STAT_ICONS = [None, ic_net, ic_play_green, ic_power, ic_present, ic_balloon, ic_
 def stats(doc):
     doc.add(render(E("rect", x=0, y=0, width=W, height=H, fill=doc.lin(NIGHT))))
     rnd = random.Random(8)
-    dots = "".join(f"M{n(rnd.uniform(0, W))} {n(rnd.uniform(0, H))}h0" for _ in range(70))
-    doc.add(render(E("path", d=dots, fill="none", stroke="#ffffff", sw=5, opacity=0.35)))
+    # Little stars as circles: zero-length strokes do not render everywhere.
+    for _ in range(70):
+        doc.add(render(E("circle", cx=n(rnd.uniform(0, W)), cy=n(rnd.uniform(0, H)), r=2.5, fill="#ffffff",
+                         opacity=0.35)))
     label(doc, "STATISTIEKEN", 610, 96, 84, fill=doc.lin([(0, "#fffbe9"), (50, "#ffe08a"), (100, "#f5ac3c")]),
           max_w=780, spacing=3)
     for i in range(9):

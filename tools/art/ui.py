@@ -1129,6 +1129,9 @@ def achtergrondad(svg, f):
     broken_heart(svg, 480, 74, 1.35)
     d, b, _ = label_d("OEPS!", 106, 480, 178, spacing=4)
     big_word(svg, d, svg.lin([(0, "#ff7a85"), (100, "#c41b32")]), "#7e1020", 7, 8)
+    # Under the continue button: how often it is offered.
+    d, b, _ = label_d("1 KEER PER POTJE!", 64, 480, 560, spacing=3)
+    big_word(svg, d, svg.lin([(0, "#ffe9a8"), (100, "#e8922e")]), "#6b3a14", 6, 6)
 
 
 # -- small things
