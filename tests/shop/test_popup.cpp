@@ -216,6 +216,26 @@ TEST(Popup, TheBackKeyClosesItFirstThenLeaves) {
     EXPECT_FALSE(s.g().kaasbroodje);
 }
 
+// The key closes the popup while the confirm button counts down, in any of its three steps: the
+// purchase is off.
+TEST(Popup, TheBackKeyDuringTheConfirmCountdownBuysNothing) {
+    for (int before_key : {0, 1, 2}) {
+        SCOPED_TRACE(before_key);
+        Shop s("rm_shop_broodjes", {{"munten", 100}});
+        s.tap_and_wait("obj_koop_kaasbroodje");
+        s.tap_on("obj_koop_echt_kaasbroodje");
+        if (before_key == 0) s.h.key(eng::key_back);  // with the release itself
+        s.step(before_key == 0 ? 1 : before_key);
+        if (before_key > 0) s.h.key(eng::key_back);
+        s.step(3);
+        EXPECT_FALSE(s.g().popup);
+        EXPECT_FALSE(s.g().kaasbroodje);
+        EXPECT_EQ(s.g().munten, 100);
+        EXPECT_FALSE(s.exists("obj_koop_echt_kaasbroodje"));
+        EXPECT_TRUE(s.world().in_room("rm_shop_broodjes"));
+    }
+}
+
 // A popup flag left up in a page without an info box: the key only lowers it.
 TEST(Popup, TheBackKeyInARoomWithoutAnInfoBoxOnlyClosesThePopup) {
     Shop s("rm_shop_geluidjes");
