@@ -30,7 +30,7 @@ void append_raw(std::string& key, const T& value) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(Window& window, const std::map<std::string, FontSpec>& fonts)
+SdlCanvas::SdlCanvas(Window& window, const std::map<std::string, FontFile>& fonts)
     : window_(window),
       renderer_(window.renderer()),
       sprites_(renderer_),

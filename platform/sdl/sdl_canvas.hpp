@@ -22,7 +22,7 @@ namespace sdlplat {
 
 class SdlCanvas : public eng::Canvas {
 public:
-    SdlCanvas(Window& window, const std::map<std::string, FontSpec>& fonts);
+    SdlCanvas(Window& window, const std::map<std::string, FontFile>& fonts);
     SdlCanvas(Window& window, const std::filesystem::path& font_map)
         : SdlCanvas(window, load_font_map(font_map)) {}
 

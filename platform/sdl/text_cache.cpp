@@ -9,7 +9,7 @@ namespace sdlplat {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, FontSpec> load_font_map(const fs::path& file) {
+std::map<std::string, FontFile> load_font_map(const fs::path& file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("font map: cannot open " + file.string());
     nlohmann::json doc;
@@ -23,42 +23,42 @@ std::map<std::string, FontSpec> load_font_map(const fs::path& file) {
         fs::path folder = f.get<std::string>();
         folders.push_back(folder.is_absolute() ? folder : file.parent_path() / folder);
     }
-    std::map<std::string, FontSpec> fonts;
+    std::map<std::string, FontFile> fonts;
     for (const auto& [name, j] : doc.at("fonts").items()) {
         const std::string font_file = j.value("file", std::string{});
         const int size = j.value("size", 0);
         if (font_file.empty() || size <= 0)
             throw std::runtime_error("font map: " + name + " needs a file and a size");
-        FontSpec spec{{}, size};
+        FontFile font{{}, size};
         for (const fs::path& folder : folders) {
             std::error_code ec;
             if (fs::is_regular_file(folder / font_file, ec)) {
-                spec.file = folder / font_file;
+                font.file = folder / font_file;
                 break;
             }
         }
-        if (spec.file.empty()) {
+        if (font.file.empty()) {
             std::string where;
             for (const fs::path& folder : folders) where += " " + folder.string();
             throw std::runtime_error("font map: font file " + font_file + " (for " + name + ") not found in" +
                                      (where.empty() ? " (no search folders)" : where));
         }
-        fonts.emplace(name, std::move(spec));
+        fonts.emplace(name, std::move(font));
     }
     if (fonts.empty()) throw std::runtime_error("font map: " + file.string() + " lists no fonts");
     return fonts;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, const std::map<std::string, FontSpec>& fonts,
+TextCache::TextCache(SDL_Renderer* renderer, const std::map<std::string, FontFile>& fonts,
                      std::size_t capacity)
     : renderer_(renderer), capacity_(std::max<std::size_t>(1, capacity)) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
-    for (const auto& [name, spec] : fonts) {
-        TTF_Font* f = TTF_OpenFont(spec.file.string().c_str(), spec.size);
+    for (const auto& [name, font] : fonts) {
+        TTF_Font* f = TTF_OpenFont(font.file.string().c_str(), font.size);
         if (!f) {
             for (auto& [n, open] : fonts_) TTF_CloseFont(open);
             TTF_Quit();
-            throw std::runtime_error("cannot open font " + spec.file.string() + " for " + name + ": " +
+            throw std::runtime_error("cannot open font " + font.file.string() + " for " + name + ": " +
                                      TTF_GetError());
         }
         fonts_.emplace(name, f);

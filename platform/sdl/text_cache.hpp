@@ -20,14 +20,14 @@
 
 namespace sdlplat {
 
-struct FontSpec {
+struct FontFile {
     std::filesystem::path file;  // resolved through the search folders
     int size = 0;                // view pixels
 };
 
 // {"search": [folders...], "fonts": {"fnt_x": {"file": "A.otf", "size": 64}, ...}}. Relative
 // folders are taken from the map's own folder. Throws naming the font file that is not found.
-std::map<std::string, FontSpec> load_font_map(const std::filesystem::path& file);
+std::map<std::string, FontFile> load_font_map(const std::filesystem::path& file);
 
 // One rendered text: white, its alpha in the texture; the alpha is also kept for shadows.
 struct TextArt {
@@ -39,7 +39,7 @@ struct TextArt {
 
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, const std::map<std::string, FontSpec>& fonts,
+    TextCache(SDL_Renderer* renderer, const std::map<std::string, FontFile>& fonts,
               std::size_t capacity = 256);
     ~TextCache();
     TextCache(const TextCache&) = delete;
