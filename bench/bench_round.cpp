@@ -5,11 +5,10 @@
 
 #include <cmath>
 
-#include "platform/headless/harness.hpp"
 #include "round/good_snack_table.hpp"
 #include "round/net.hpp"
 #include "round/spoiled_snack_table.hpp"
-#include "shell/game.hpp"
+#include "tools/game_runner.hpp"
 
 namespace {
 
@@ -38,11 +37,16 @@ void keep_snacks_alive(eng::World& w, const game::obj_vangnet& net) {
 }
 
 void BM_RoundStep(benchmark::State& state) {
-    headless::Harness h(game::registry(), game::rooms(), game::sprites());
-    game::Game g(h.world(), game::GameSettings::defaults());
-    eng::World& w = h.world();
-    w.start("rm_game");
-    auto* net = w.create_as<game::obj_vangnet>(game::obj_vangnet::kName, 540, -400, "Speler");
+    // The real start-up (controller, save object), then straight into a round.
+    tools::GameRunner r;
+    r.start_and_skip_intro();
+    r.skip_help();
+    headless::Harness& h = r.h;
+    eng::World& w = r.world();
+    w.destroy_all("Parent_mainmenu");
+    w.goto_room("rm_game");
+    h.step();
+    auto* net = w.find<game::obj_vangnet>();
     while (!net->start) h.step();
     h.press(540, net->y);
     h.step();
