@@ -1149,14 +1149,20 @@ def screenshot(doc):
 LIMIT, LIMIT_BIG = 40000, 60000
 
 
+def art_stem(name):
+    """The art file's name: the sprite's, but the disco twins' files say "disco" in plain words."""
+    return name[: -len("speciaal")] + "_disco" if name.endswith("speciaal") else name
+
+
 def build(s):
     name, w, h, frames = s["name"], s["w"], s["h"], s["frames"]
+    stem = art_stem(name)
     if s["per_frame"]:
         arts = []
         for i, fn in enumerate(frames):
             doc = Doc(w, h)
             draw_into(doc, fn)
-            rel = f"art/{name}_{i}.svg" if len(frames) > 1 else f"art/{name}.svg"
+            rel = f"art/{stem}_{i}.svg" if len(frames) > 1 else f"art/{stem}.svg"
             write(rel, doc.text(), LIMIT_BIG)  # full pictures: backdrops, pages, the screenshot
             arts.append(rel)
         art = arts if len(arts) > 1 else arts[0]
@@ -1170,7 +1176,7 @@ def build(s):
             if over:
                 print(f"warning: {name} frame {i} spills outside its frame: {over} px")
         text = doc.text()
-        art = f"art/{name}.svg"
+        art = f"art/{stem}.svg"
         write(art, text, LIMIT_BIG if w * h >= 600 * 1000 else LIMIT)
         bbox = s["bbox"] or visible_box(text, w, h, len(frames))
     return {"name": name, "art": art, "width": w, "height": h, "frames": len(frames),
