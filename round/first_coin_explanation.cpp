@@ -24,7 +24,7 @@ void obj_uitleg::on_draw(eng::Canvas& c) {
         c, 530, 400,
         "Bij elke 10 punten krijg je een munt\n die je kan gebruiken in de shop.\n (Klik op ok om "
         "door te gaan)",
-        3);
+        3, kPanelTextColour);
     c.set_halign(eng::HAlign::left);
     if (knop) return;
     knop = true;

@@ -21,6 +21,9 @@ void draw_text_shadow(eng::Canvas& c, double x, double y, double number, int fon
                       eng::Colour shadow, double offset_x, double offset_y, double blur, double strength,
                       double xscale, double yscale);
 
+// Texts on the cream panels: dark crust brown, since white letters wash out on cream.
+constexpr eng::Colour kPanelTextColour = eng::make_colour(90, 50, 24);
+
 // The shadow nearly every caller uses: black, offset (0, 5), blur 6, strength 1.
 void draw_text_standard(eng::Canvas& c, double x, double y, const std::string& text, int font,
                         eng::Colour colour = eng::c_white, double scale = 1);

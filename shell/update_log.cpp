@@ -27,7 +27,7 @@ void updatelog::on_draw_gui(eng::Canvas& c) {
     c.set_halign(eng::HAlign::center);
     draw_text_standard(c, xx, yy - 200, "De kerstupdate", 1, eng::c_red, 1.3);
     draw_text_standard(c, xx, yy - 85, "Een cadeau voor jou!", 1, eng::c_dkgreen, 0.85);
-    draw_text_standard(c, xx, yy + 25, tekst, 1, kUpdateLogBodyColour, 0.8);
+    draw_text_standard(c, xx, yy + 25, tekst, 1, kPanelTextColour, 0.8);
     c.set_halign(eng::HAlign::left);
     draw_cross(c);
 }

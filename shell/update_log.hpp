@@ -9,8 +9,6 @@
 
 namespace game {
 
-// The body text: dark crust brown rather than white, which the panel's cream would wash out.
-constexpr eng::Colour kUpdateLogBodyColour = eng::make_colour(90, 50, 24);
 
 extern const char* const kUpdateLogText;
 

@@ -6,6 +6,7 @@
 
 #include "home/home_screen.hpp"
 #include "shell/obj_logo.hpp"
+#include "shell/draw.hpp"
 #include "shell/update_log.hpp"
 
 namespace {
@@ -67,7 +68,7 @@ TEST(UpdateLog, TitleSubtitleAndTenLinesOfNews) {
     EXPECT_EQ(subtitle.colour, eng::c_dkgreen);
     EXPECT_EQ(subtitle.y, 480 - 85);
     const auto body = last_of(game::kUpdateLogText);
-    EXPECT_EQ(body.colour, game::kUpdateLogBodyColour);
+    EXPECT_EQ(body.colour, game::kPanelTextColour);
     EXPECT_EQ(body.y, 480 + 25);
     EXPECT_EQ(std::count(body.text.begin(), body.text.end(), '\n'), 9);
 }
