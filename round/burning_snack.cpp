@@ -34,7 +34,7 @@ void obj_vlammendekwamboletbroodje::on_step() {
 }
 
 void obj_vlammendekwamboletbroodje::fall() {
-    if (!g().pauze && !g().pauzezondervangnet)
+    if (!snacks_frozen(g()))
         y += snelheid;
     else
         audio().stop(kSound);
@@ -61,8 +61,8 @@ bool obj_vlammendekwamboletbroodje::gone_off_the_bottom() {
 
 bool obj_vlammendekwamboletbroodje::called_off() {
     if (!g().event && !world().exists("obj_adofzo")) return false;
-    destroy();
     audio().stop(kSound);
+    destroy();  // last: nothing may use the snack after this
     return true;
 }
 

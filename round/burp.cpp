@@ -61,7 +61,7 @@ void obj_boer::tutorial() {
 
 void obj_boer::on_end_step() {
     tutorial();
-    if (!g().pauze && !g().pauzezondervangnet) y -= kRise;
+    if (!snacks_frozen(g())) y -= kRise;
     if (y <= -100) {
         destroy();  // escaped: nothing
         return;
@@ -70,7 +70,6 @@ void obj_boer::on_end_step() {
 }
 
 void obj_boer::tapped() {
-    destroy();
     eng::World& w = world();
     Globals& gl = g();
     w.destroy_all(obj_vlammendekwamboletbroodje::kName);
@@ -88,6 +87,7 @@ void obj_boer::tapped() {
     gl.flitsboer = true;  // the flash holds the snacks 30 steps more, then lets them go
     gl.aantalboereningame += 1;
     if (auto* net = w.find<obj_vangnet>()) net->eten = false;
+    destroy();  // last: nothing may use the bubble after this
 }
 
 void register_burp(eng::Registry& reg) {

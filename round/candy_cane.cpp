@@ -2,7 +2,6 @@
 
 #include "round/catch_box.hpp"
 #include "round/net.hpp"
-#include "round/net_kinds.hpp"
 #include "round/pop_ups.hpp"
 
 namespace game {
@@ -15,9 +14,7 @@ void obj_snoepje::on_create() {
         xxx = box.xxx;
         yyy = box.yyy;
         // The bonus changes the points only: no bonus sound or smoke.
-        const bool oven = n->is_kind(net_sprite::oven);
-        if ((oven || n->is_kind(net_sprite::airfryer)) && random().irandom_range(1, 3) == 1)
-            points *= oven ? 2 : 3;
+        points *= roll_bonus_factor(*this, *n);
     }
     // Always its own sprite: the candy skins are not for the candy cane.
     image_index = 0;

@@ -32,8 +32,25 @@ CatchBox good_catch_box(const obj_vangnet& net) {
     return kPlainBox;
 }
 
+bool across_good_catch_box(double x, const obj_vangnet& net, double xxx) {
+    return net.x - 130 < x && x < net.x + xxx;
+}
+
+bool down_good_catch_box(double y, const obj_vangnet& net, double yyy) {
+    return net.y - yyy < y && y < net.y + 70;
+}
+
 bool in_good_catch_box(double x, double y, const obj_vangnet& net, double xxx, double yyy) {
-    return net.y - yyy < y && y < net.y + 70 && net.x - 130 < x && x < net.x + xxx;
+    return down_good_catch_box(y, net, yyy) && across_good_catch_box(x, net, xxx);
+}
+
+double roll_bonus_factor(GameObject& snack, const obj_vangnet& net, double* roll) {
+    const bool oven = net.is_kind(net_sprite::oven);
+    if (!oven && !net.is_kind(net_sprite::airfryer)) return 1;
+    const int drawn = snack.random().irandom_range(1, 3);
+    if (roll) *roll = drawn;
+    if (drawn != 1) return 1;
+    return oven ? 2 : 3;
 }
 
 double spoiled_touch_reach(const obj_vangnet& net, bool main_spoiled) {

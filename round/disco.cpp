@@ -13,6 +13,12 @@ namespace game {
 namespace {
 constexpr const char* kBarFull = "snd_barfull";
 constexpr const char* kMusic = "snd_event";
+
+// A disco's length in steps: the disco time, and the basket's extra seconds when it is the net.
+double disco_steps(const Globals& g, double extra_seconds) {
+    return 60 * (disco_seconds(g) + extra_seconds);
+}
+
 }  // namespace
 
 eng::Colour next_disco_colour(eng::Colour c) {
@@ -29,7 +35,7 @@ eng::Colour random_disco_colour(eng::Random& random) {
 
 void obj_powerupbalk::on_create() {
     g().scalepowerup = 0;
-    timer = 60 * disco_seconds(g());
+    timer = disco_steps(g(), 0);
     omlaag = 1 / timer;
     spawntimer = 0;
     gevangendisco = kAchievementCatches;
@@ -37,15 +43,14 @@ void obj_powerupbalk::on_create() {
 }
 
 void obj_powerupbalk::take_basket(double extra_seconds, double catches) {
-    timer = 60 * (disco_seconds(g()) + extra_seconds);
+    timer = disco_steps(g(), extra_seconds);
     omlaag = 1 / timer;
     gevangendisco = catches;
 }
 
 double obj_powerupbalk::full_timer() const {
     const obj_vangnet* net = world().find<obj_vangnet>();
-    if (net && net->is_kind(net_sprite::winkelmand)) return 60 * (disco_seconds(g()) + net->discolanger);
-    return 60 * disco_seconds(g());
+    return disco_steps(g(), net && net->is_kind(net_sprite::winkelmand) ? net->discolanger : 0);
 }
 
 bool obj_powerupbalk::full() const {
@@ -144,7 +149,7 @@ void obj_backgroundevent::on_draw(eng::Canvas& c) {
     // The disco room, its greys and whites taking the colour, over the whole view; a shorter view
     // cuts its top off, so the floor stays at the bottom.
     const eng::Sprite& room = world().sprites().get("spr_backgroundevent");
-    const double h = std::min<double>(g().viewh > 0 ? g().viewh : view_h(), room.height);
+    const double h = std::min<double>(view_h(), room.height);
     c.sprite_part(room, 0, 0, room.height - h, 1080, h, 0, 0, 1, 1, kleur, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "round/catch_box.hpp"
 #include "round/disco.hpp"
 #include "round/net.hpp"
 #include "round/net_kinds.hpp"
@@ -13,18 +14,17 @@ namespace {
 struct DiscoBand {
     const char* net;
     double yyy, xxx;
-    double bonus;  // the points' factor when the roll of 1..3 hits 1; 1: no roll
 };
 
 constexpr std::array<DiscoBand, 6> kBands = {{
-    {net_sprite::debaby, 8, 110, 1},
-    {net_sprite::oven, 2, 110, 2},
-    {net_sprite::kartonnendoos, 2, 180, 1},
-    {net_sprite::winkelmand, 2, 180, 1},
-    {net_sprite::kerstslee, 2, 190, 1},
-    {net_sprite::airfryer, 2, 160, 3},
+    {net_sprite::debaby, 8, 110},
+    {net_sprite::oven, 2, 110},
+    {net_sprite::kartonnendoos, 2, 180},
+    {net_sprite::winkelmand, 2, 180},
+    {net_sprite::kerstslee, 2, 190},
+    {net_sprite::airfryer, 2, 160},
 }};
-constexpr DiscoBand kPlainBand = {nullptr, 2, 110, 1};
+constexpr DiscoBand kPlainBand = {nullptr, 2, 110};
 
 const DiscoBand& band_of(const obj_vangnet& n) {
     for (const DiscoBand& b : kBands)
@@ -36,26 +36,20 @@ const DiscoBand& band_of(const obj_vangnet& n) {
 
 void DiscoSnack::on_create() {
     points = 2 * row().base_points;
-    snelheid = kSpeed;
-    punterbij = false;
     if (obj_vangnet* n = net()) take_net(*n);
     image_index = 0;
     if (!row().changes_colour) return;  // drawn the ordinary way, animating
     image_speed = 0;
     take_colour(random_disco_colour(random()));
-    kleurtimer = 7;
 }
 
 void DiscoSnack::take_net(obj_vangnet& n) {
     const DiscoBand& b = band_of(n);
     yyy = b.yyy;
     xxx = b.xxx;
-    if (b.bonus != 1) {
-        kans = random().irandom_range(1, 3);
-        if (kans == 1) {
-            points *= b.bonus;
-            geluidje = true;
-        }
+    if (const double factor = roll_bonus_factor(*this, n, &kans); factor != 1) {
+        points *= factor;
+        geluidje = true;
     }
     // Drops come 10 steps apart and the box stays open 15: it stays open through a disco.
     n.open_on_catch();

@@ -38,8 +38,8 @@ void obj_oke::on_step() {
     }
     image_index = pointer_over() ? 1 : 0;
     if (!released_over()) return;
-    destroy();
     world().destroy_all(obj_uitleg::kName);
+    destroy();  // last: nothing may use the button after this
 }
 
 void register_first_coin_explanation(eng::Registry& reg) {

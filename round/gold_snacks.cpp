@@ -6,10 +6,6 @@ namespace game {
 
 void GoldSnack::on_create() {
     points = 2 * row().base_points;
-    snelheid = kSpeed;
-    yyy = 2;
-    xxx = 110;
-    punterbij = false;
 }
 
 void GoldSnack::before_score(obj_vangnet*) {

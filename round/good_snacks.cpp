@@ -3,7 +3,6 @@
 #include "round/catch_box.hpp"
 #include "round/heart.hpp"
 #include "round/net.hpp"
-#include "round/net_kinds.hpp"
 #include "round/particles.hpp"
 #include "shell/effects_objects.hpp"
 
@@ -36,11 +35,9 @@ void GoodSnack::take_speed(const obj_vangnet* n) {
 }
 
 void GoodSnack::take_bonus(const obj_vangnet& n) {
-    // Settled once here: a chance of 1 in 3 per snack.
-    const bool oven = n.is_kind(net_sprite::oven);
-    if (!oven && !n.is_kind(net_sprite::airfryer)) return;
-    if (random().irandom_range(1, 3) != 1) return;
-    points *= oven ? 2 : 3;
+    const double factor = roll_bonus_factor(*this, n);
+    if (factor == 1) return;
+    points *= factor;
     geluidje = true;
 }
 
@@ -75,7 +72,7 @@ void GoodSnack::on_step() {
 }
 
 void GoodSnack::fall() {
-    if (!g().pauze && !g().pauzezondervangnet) y += snelheid;
+    if (!snacks_frozen(g())) y += snelheid;
 }
 
 bool GoodSnack::in_box(const obj_vangnet* n) const {

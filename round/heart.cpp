@@ -1,5 +1,6 @@
 #include "round/heart.hpp"
 
+#include "shell/pause_menu.hpp"
 #include "shell/selections.hpp"
 
 namespace game {
@@ -23,7 +24,7 @@ void obj_hart::start_refill() {
 bool obj_hart::refill_held() const {
     // Only the pause menu, the countdown light after it and the round-end overlay hold the
     // refill; Escape, the burp freeze and the disco do not.
-    return g().pauze2 || world().exists("obj_stoplicht") || world().exists("obj_adofzo");
+    return round_held(world());
 }
 
 void obj_hart::refill() {

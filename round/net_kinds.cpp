@@ -13,7 +13,6 @@ void prepare_plastictas(obj_vangnet& n) {
 }
 
 void prepare_debaby(obj_vangnet& n) {
-    n.eten = n.boer = n.boerleven = false;
     n.boerteller = n.random().irandom_range(40, 50);
 }
 
@@ -21,29 +20,11 @@ void prepare_oven(obj_vangnet& n) {
     n.world().create(obj_oven::kName, n.x, n.y, n.layer);
 }
 
-void prepare_zip(obj_vangnet& n) {
-    n.geluidfix = false;
-}
-
-void prepare_kartonnendoos(obj_vangnet& n) {
-    n.teller50 = 0;
-    n.timervooranimatie = 15;
-    n.timervooranimatieact = false;
-}
-
-void prepare_fortnighttas(obj_vangnet& n) {
-    n.geluidfix = false;
-    n.timergeweer = 120;
-    n.timergeweerpauze = false;
-}
-
 void prepare_winkelmand(obj_vangnet& n) {
     // The bar is placed in the room, so it is there before the net: the basket's values hold from
     // the round's first disco on. The bar reads discolanger again at the end of every disco.
     n.discolanger = 5;
     if (auto* bar = n.world().find<obj_powerupbalk>()) bar->take_basket(n.discolanger, 102);
-    n.timervooranimatie = 15;
-    n.timervooranimatieact = false;
 }
 
 void prepare_pompoen(obj_vangnet& n) {
@@ -59,10 +40,10 @@ constexpr std::array<NetKind, 13> kKinds = {{
     {"plastictas", net_sprite::plastictas, 1, prepare_plastictas},
     {"debaby", net_sprite::debaby, 1, prepare_debaby},
     {"oven", net_sprite::oven, 1, prepare_oven},
-    {"koetsjietas", net_sprite::koetsjietas, 2, prepare_zip},
+    {"koetsjietas", net_sprite::koetsjietas, 2, nullptr},
     {"goudenvangnet", net_sprite::goudenvangnet, 3, nullptr},
-    {"kartonnendoos", net_sprite::kartonnendoos, 1, prepare_kartonnendoos},
-    {"fortnighttas", net_sprite::fortnighttas, 1, prepare_fortnighttas},
+    {"kartonnendoos", net_sprite::kartonnendoos, 1, nullptr},
+    {"fortnighttas", net_sprite::fortnighttas, 1, nullptr},
     {"winkelmand", net_sprite::winkelmand, 1, prepare_winkelmand},
     {"pompoen", net_sprite::pompoen, 1, prepare_pompoen},
     {"kerstslee", net_sprite::kerstslee, 1, prepare_kerstslee},

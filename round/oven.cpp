@@ -5,6 +5,10 @@
 
 namespace game {
 
+void obj_oven::on_create() {
+    depth = 599;  // from its first frame on, not only once it has drawn
+}
+
 void obj_oven::on_draw(eng::Canvas& c) {
     depth = 599;  // behind the snacks and the net
     const obj_vangnet* net = world().find<obj_vangnet>();

@@ -9,6 +9,7 @@ namespace game {
 class obj_oven : public GameObject {
 public:
     static constexpr const char* kName = "obj_oven";
+    void on_create() override;
     void on_draw(eng::Canvas& c) override;
 };
 

@@ -45,7 +45,7 @@ void obj_ballon::on_step() {
 void obj_timerpowerup::on_create() { g().powerup.clear(); }
 
 void obj_timerpowerup::on_step() {
-    const bool frozen = g().pauze || g().pauzezondervangnet;
+    const bool frozen = snacks_frozen(g());
     if (!frozen)
         tijd -= 1;
     else
@@ -78,18 +78,14 @@ void PowerUpPickup::on_step() {
         g().antischimmel = true;
     else
         g().verdubbel = 2;
-    destroy();
     const double tx = anti_ ? view_w() / 9.0 : 15;
     const double ty = anti_ ? 80 : 0;
-    world().create_as<obj_timerpowerup>(obj_timerpowerup::kName, tx, ty, "Ok", [this](obj_timerpowerup& t) {
-        t.tijd = 900;
-        t.effect = anti_ ? "antischimmel" : "verdubbel";
-        t.set_sprite(anti_ ? "spr_powerup_anitschimmel" : "spr_powerup_2X");
-    });
+    start_power_up(world(), anti_, tx, ty);
+    destroy();  // last: nothing may use the pickup after this
 }
 
-void start_power_up(eng::World& world, bool anti) {
-    world.create_as<obj_timerpowerup>(obj_timerpowerup::kName, 20, 20, "Ok", [anti](obj_timerpowerup& t) {
+void start_power_up(eng::World& world, bool anti, double x, double y) {
+    world.create_as<obj_timerpowerup>(obj_timerpowerup::kName, x, y, "Ok", [anti](obj_timerpowerup& t) {
         t.tijd = 900;
         t.effect = anti ? "antischimmel" : "verdubbel";
         t.set_sprite(anti ? "spr_powerup_anitschimmel" : "spr_powerup_2X");

@@ -41,9 +41,9 @@ private:
     bool anti_;
 };
 
-// The controller's hand-over: starts the waiting power-up's timer (the effect is switched on by
-// the caller).
-void start_power_up(eng::World& world, bool antischimmel);
+// Starts a power-up's 900-step timer, shown at (x, y); the effect itself is switched on by the
+// caller (the controller's hand-over of the waiting power-up, or a pickup meeting the net).
+void start_power_up(eng::World& world, bool antischimmel, double x, double y);
 
 void register_power_ups(eng::Registry& reg);
 

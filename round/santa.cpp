@@ -1,5 +1,6 @@
 #include "round/santa.hpp"
 
+#include "round/catch_box.hpp"
 #include "round/net.hpp"
 #include "round/net_kinds.hpp"
 #include "round/pop_ups.hpp"
@@ -68,8 +69,7 @@ void obj_cadeau::on_step() {
     if (!g().pauze) y += snelheid;  // the burp freeze does not hold it
     obj_vangnet* net = world().find<obj_vangnet>();
     // Its origin is its top-left corner: the test takes its middle.
-    if (net && !punterbij && net->x - 130 < x + 52 && x + 52 < net->x + xxx && net->y - yyy < y &&
-        y < net->y + 70) {
+    if (net && !punterbij && in_good_catch_box(x + 52, y, *net, xxx, yyy)) {
         caught(net);
         return;
     }

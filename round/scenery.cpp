@@ -9,13 +9,11 @@ namespace game {
 namespace {
 
 const std::array<DrifterKind, 4> kKinds = {{
-    {"obj_wolk", 2, 5, true, 360, 1581, false, 0, false, 3},
-    {"obj_luchtballon", 1, 1.5, false, 300, 1381, true, 0, false, 3},
-    {"obj_vogel", 1.8, 2.3, false, 300, 1381, true, +1, true, 0},
-    {"obj_heks", 5.3, 5.8, false, 300, 1381, true, -1, true, 0},
+    {"obj_wolk", "spr_wolk", 2, 5, true, 360, 1581, false, 0, false, 3},
+    {"obj_luchtballon", "spr_luchtballon", 1, 1.5, false, 300, 1381, true, 0, false, 3},
+    {"obj_vogel", "spr_vogel", 1.8, 2.3, false, 300, 1381, true, +1, true, 0},
+    {"obj_heks", "", 5.3, 5.8, false, 300, 1381, true, -1, true, 0},
 }};
-
-const char* kSprites[] = {"spr_wolk", "spr_luchtballon", "spr_vogel", ""};
 
 bool in_sky_room(const eng::World& w) { return w.in_room("rm_game") || w.in_room("rm_home") || w.in_room("rm_highscore"); }
 
@@ -82,11 +80,9 @@ void keep_the_sky_filled(eng::World& w, bool clouds, bool balloons_and_birds) {
 
 void register_scenery(eng::Registry& reg) {
     reg.add<obj_background>("obj_background", {.sprite = "spr_background1"});
-    for (std::size_t i = 0; i < kKinds.size(); ++i) {
-        const DrifterKind* kind = &kKinds[i];
-        reg.add(kind->name, {.sprite = kSprites[i], .persistent = true},
-                [kind] { return std::make_unique<Drifter>(*kind); });
-    }
+    for (const DrifterKind& k : kKinds)
+        reg.add(k.name, {.sprite = k.sprite, .persistent = true},
+                [kind = &k] { return std::make_unique<Drifter>(*kind); });
     reg.add<obj_vlinder>("obj_vlinder");
 }
 

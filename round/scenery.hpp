@@ -14,6 +14,7 @@ public:
 // One row per kind of drifting decoration.
 struct DrifterKind {
     const char* name;
+    const char* sprite;     // its default sprite; empty: none
     double speed_min, speed_max;
     bool whole_speed;       // a whole number of pixels per step
     double leven;           // moving steps before it may go

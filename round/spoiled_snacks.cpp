@@ -51,7 +51,7 @@ void SpoiledSnack::on_step() {
 }
 
 void SpoiledSnack::fall() {
-    if (!g().pauze && !g().pauzezondervangnet) y += snelheid;
+    if (!snacks_frozen(g())) y += snelheid;
 }
 
 void SpoiledSnack::touch_test(const obj_vangnet* n) {

@@ -2,6 +2,7 @@
 
 #include "round/net.hpp"
 #include "round/net_kinds.hpp"
+#include "shell/pause_menu.hpp"
 #include "shell/save_file.hpp"
 
 namespace game {
@@ -25,15 +26,15 @@ bool obj_hand::first_game_sweep(const obj_vangnet* net) {
     if (x > 1000) erbij = -10;
     if (x < 80) erbij = 10;
     if (!net || !input().pressed() || !net->contains_point(input().x(), input().y())) return false;
-    destroy();
     save().store({{"eerstekeerhetspelspelen", false}});
     g().eerstekeerhetspelspelen = false;
+    destroy();  // last: nothing may use the hand after this
     return true;
 }
 
 bool obj_hand::may_lift_the_pause() const {
     // The pause of the menu, of its countdown light and of the round-end overlay is theirs to lift.
-    return !g().pauze2 && !world().exists("obj_stoplicht") && !world().exists("obj_adofzo");
+    return !round_held(world());
 }
 
 void obj_hand::point_at_burp() {

@@ -31,8 +31,9 @@ void TwinSnack::fall() {
 
 bool TwinSnack::in_band(const obj_vangnet* n) {
     if (!n) return xx = yy = false;
-    yy = n->y - yyy < y && y < n->y + 70;
-    xx = n->x - 130 < x && x < n->x + xxx;
+    // The good snacks' box, its two halves kept in xx and yy.
+    yy = down_good_catch_box(y, *n, yyy);
+    xx = across_good_catch_box(x, *n, xxx);
     return xx && yy;
 }
 
@@ -45,8 +46,8 @@ void TwinSnack::catch_it(obj_vangnet* n) {
     after_count(n);
     if (n) n->animatie = true;
     punterbij = true;
-    destroy();
     if (auto* bar = world().find<obj_powerupbalk>()) bar->achievementdisco -= 1;
+    destroy();  // last: nothing may use the snack after this
 }
 
 }  // namespace game

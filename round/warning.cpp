@@ -14,7 +14,7 @@ void obj_waarschuwing::on_create() {
 }
 
 void obj_waarschuwing::count_down() {
-    if (!g().pauze && !g().pauzezondervangnet) {
+    if (!snacks_frozen(g())) {
         timer -= 1;
         return;
     }
@@ -23,9 +23,9 @@ void obj_waarschuwing::count_down() {
 }
 
 void obj_waarschuwing::release_the_snack() {
-    destroy();
     world().create(obj_vlammendekwamboletbroodje::kName, x, -50, "Broodjes");
     audio().stop(kAlarm);
+    destroy();  // last: nothing may use the warning after this
 }
 
 void obj_waarschuwing::on_step() {
@@ -36,8 +36,8 @@ void obj_waarschuwing::on_step() {
     }
     // The disco and the round-end overlay call the danger off: no burning snack follows.
     if (g().event || world().exists("obj_adofzo")) {
-        destroy();
         audio().stop(kAlarm);
+        destroy();
     }
 }
 

@@ -59,8 +59,8 @@ bool obj_geweer::retract() {
     image_xscale = 1.3;
     image_yscale = 0.7;
     if (hoogte > 0) return false;
-    destroy();
     if (auto* net = world().find<obj_vangnet>()) net->timergeweerpauze = false;
+    destroy();  // last: nothing may use the gun after this
     return true;
 }
 
@@ -113,9 +113,9 @@ void obj_bullet::on_step() {
 
 void obj_bullet::hit(obj_geweer& gun, eng::Instance& target) {
     gun.fase = obj_geweer::hit;
-    destroy();
     mark(target);
     world().effects().create(eng::EffectKind::explosion, x, y, eng::effect_medium, eng::c_white);
+    destroy();  // last: nothing may use the shot after this
 }
 
 void register_water_gun(eng::Registry& reg) {
