@@ -5,7 +5,8 @@
 
 namespace game {
 
-// The back key closed the shop's popup: the info box, where the room has one, shows nothing.
-void clear_info_box(eng::World& world);
+// Closes the shop's popup as the back key does: the popup flag drops and the info box, where the
+// room has one, shows nothing (its form stays as it was).
+void close_popup_keeping_form(eng::World& world);
 
 }  // namespace game

@@ -61,14 +61,12 @@ void obj_knop_terug::leave() {
     world().goto_room(world().in_room("rm_shop") ? "rm_home" : "rm_shop");
     play_effect("snd_button", -1);
     g().popup = false;
-    if (world().registry().find("obj_oke")) world().destroy_all("obj_oke");
 }
 
 void obj_knop_terug::on_end_step() {
     to_camera(*this, 0);
-    const bool over = pointer_over();
-    image_index = over ? 1 : 0;
-    if (over && input().released()) leave();
+    image_index = pointer_over() ? 1 : 0;
+    if (released_over()) leave();
     // In the coin room the back key leads to the snacks instead (the controller handles it in
     // the catalogue rooms).
     if (world().in_room("rm_shop_munt") && input().key_pressed(eng::key_back)) {

@@ -13,28 +13,15 @@ void InfoButton::on_step() {
     }
     // After a popup closed, the button under the finger shows no hover until the finger left.
     image_index = g().buttonfix ? 0 : 1;
-    if (input().released() && g().fixopenen == 0 && scroller_still(world())) {
+    if (released_over() && g().fixopenen == 0 && scroller_still(world())) {
         geklikt = true;
         g().popup = true;
         play_effect("snd_button", 1);
     }
 }
 
-void InfoButton::show_popup() {
-    eng::World& w = world();
-    eng::Instance* panel = w.first(obj_uitleg_klein::kName);
-    if (!panel) {
-        if (auto* box = w.find<obj_infobox>()) {
-            box->object = key;
-            box->klein = true;
-        }
-        panel = w.create(obj_uitleg_klein::kName, popup_anchor_x(w), popup_anchor_y(w), "Meldingen");
-    }
-    ensure_close_cross(w, *panel);
-}
-
 void InfoButton::on_draw(eng::Canvas& c) {
-    if (geklikt && g().popup) show_popup();
+    if (geklikt && g().popup) open_popup(world(), key, true);
     draw_self(c);
     if (!g().popup) geklikt = false;
 }

@@ -20,9 +20,6 @@ public:
     void on_create() override { image_speed = 0; }
     void on_step() override;
     void on_draw(eng::Canvas& c) override;
-
-private:
-    void show_popup();
 };
 
 void register_info_buttons(eng::Registry& reg);

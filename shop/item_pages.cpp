@@ -87,8 +87,8 @@ void draw_dudezeza(obj_shop& shop, eng::Canvas& c, const NetItem& n, double y) {
 
 void draw_net_row(obj_shop& shop, eng::Canvas& c, const NetItem& n, double y) {
     draw_panel(shop, c, n.season, y);
-    if (n.index == 10) shop.decorate(c, part6, 550, y + 215);
-    if (n.index == 9) shop.decorate(c, part2, 600, y + 125);
+    if (n.season == Season::kerst) shop.decorate(c, part6, 550, y + 215);
+    if (n.season == Season::halloween) shop.decorate(c, part2, 600, y + 125);
     if (n.index == 4)
         draw_dudezeza(shop, c, n, y);
     else
@@ -104,7 +104,7 @@ void draw_net_row(obj_shop& shop, eng::Canvas& c, const NetItem& n, double y) {
     row_text(c, n.season, kLineX, y + kLineDy, n.tagline, kLineScale);
     shop.ensure(n.tile, 593, y + 244, "KoopKnop");
     shop.ensure(n.info, 880, y + 25, "Info");
-    if (n.index == 9) shop.ensure("obj_spin", 635, y - 85, "spin");
+    if (n.season == Season::halloween) shop.ensure("obj_spin", 635, y - 85, "spin");
 }
 
 // --- tunes -------------------------------------------------------------------------------------

@@ -65,7 +65,7 @@ bool ItemTile::in_use() const {
 }
 
 bool ItemTile::held() const {
-    return row_.kind->held_by_popup && g().popup;
+    return row_.kind->held(g());
 }
 
 void ItemTile::on_create() {
@@ -139,10 +139,9 @@ void InstantDefaultTile::on_create() {
 void InstantDefaultTile::on_step() {
     if (!in_use()) {
         const bool still = scroller_still(world());
-        const bool held = row_.kind->held_by_popup && g().popup;
-        const bool over = pointer_over();
-        image_index = over && (still || !row_.pressed_needs_still) ? tile_select_pressed : tile_owned;
-        if (over && input().released() && still && !held) store_selection(*this, *row_.kind, 0);
+        image_index =
+            pointer_over() && (still || !row_.pressed_needs_still) ? tile_select_pressed : tile_owned;
+        if (released_over() && still && !row_.kind->held(g())) store_selection(*this, *row_.kind, 0);
     }
     if (in_use()) image_index = tile_selected;
 }

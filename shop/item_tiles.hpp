@@ -19,6 +19,8 @@ struct SelectionKind {
     double Globals::*count;            // the hub's owned count
     double (*in_use)(const Globals&);  // the selection as it takes effect
     bool held_by_popup;                // the net page's info popup holds its tiles
+
+    bool held(const Globals& g) const { return held_by_popup && g.popup; }
 };
 
 struct ItemTileRow {

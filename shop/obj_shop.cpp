@@ -15,21 +15,16 @@ namespace game {
 
 namespace {
 
-struct EffectSlot {
-    const char* room;
-    PageEffectKind kind;
-};
-
 // clang-format off
-constexpr std::array<EffectSlot, 8> kEffectSlots{{
-    {"rm_shop_achtergronden", PageEffectKind::halloween},  // part: the Halloween background
-    {"rm_shop_netten", PageEffectKind::halloween},         // part2: the pumpkin bucket
-    {"rm_shop_geluidjes", PageEffectKind::halloween},      // part3: the Halloween tune
-    {"rm_shop_netten", PageEffectKind::goud},              // part4: the golden net
-    {"rm_shop_broodjes", PageEffectKind::kerst},           // part5: the Christmas stollen
-    {"rm_shop_netten", PageEffectKind::kerst},             // part6: the Christmas sled
-    {"rm_shop_achtergronden", PageEffectKind::kerst},      // part7: the Christmas background
-    {"rm_shop_geluidjes", PageEffectKind::kerst},          // part8: the Christmas tune
+constexpr std::array<PageEffectKind, 8> kEffectKinds{{
+    PageEffectKind::halloween,  // part: the Halloween background
+    PageEffectKind::halloween,  // part2: the pumpkin bucket
+    PageEffectKind::halloween,  // part3: the Halloween tune
+    PageEffectKind::goud,       // part4: the golden net
+    PageEffectKind::kerst,      // part5: the Christmas stollen
+    PageEffectKind::kerst,      // part6: the Christmas sled
+    PageEffectKind::kerst,      // part7: the Christmas background
+    PageEffectKind::kerst,      // part8: the Christmas tune
 }};
 // clang-format on
 
@@ -84,27 +79,16 @@ void obj_shop::step_hover_lock() {
         g().buttonfix = false;
 }
 
-void obj_shop::free_effects_of_other_rooms() {
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        if (parts[i] && !world().in_room(kEffectSlots[i].room)) parts[i].reset();
-}
-
 void obj_shop::on_step() {
     step_close_lock();
     step_hover_lock();
-    free_effects_of_other_rooms();
     for (auto& p : parts)
         if (p) p->step();
 }
 
-void obj_shop::on_clean_up() {
-    for (auto& p : parts) p.reset();
-}
-
 void obj_shop::decorate(eng::Canvas& c, PartHandle handle, double px, double py) {
     auto& slot = parts[std::size_t(handle)];
-    if (!slot)
-        slot.emplace(kEffectSlots[std::size_t(handle)].kind, px, py, 0x9e3779b97f4a7c15ull * (handle + 1));
+    if (!slot) slot.emplace(kEffectKinds[std::size_t(handle)], px, py, 0x9e3779b97f4a7c15ull * (handle + 1));
     slot->draw(c, world().sprites());
 }
 

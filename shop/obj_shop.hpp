@@ -33,7 +33,6 @@ public:
     void on_create() override;
     void on_step() override;
     void on_draw(eng::Canvas& c) override;
-    void on_clean_up() override;
 
     bool& maxed(const UpgradeItem& u) { return u.level == &Globals::discotimer ? discomax : hartjemax; }
     void mark_maxed(const UpgradeItem& u) { maxed(u) = true; }
@@ -46,7 +45,6 @@ public:
 private:
     void step_close_lock();
     void step_hover_lock();
-    void free_effects_of_other_rooms();
     void play_shop_music();
     void draw_wallpaper(eng::Canvas& c);
 };

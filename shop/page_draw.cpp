@@ -58,8 +58,8 @@ void row_text(eng::Canvas& c, Season season, double x, double y, const std::stri
     if (season == Season::kerst)
         shadowed_text(c, x, y, text, scale, align);
     else
-        plain_text(c, x, y, text, scale, season == Season::halloween ? eng::c_white : kPlainText, plain_font,
-                   align);
+        plain_text(c, x, y, text, scale, season == Season::halloween ? eng::c_white : kPanelTextColour,
+                   plain_font, align);
 }
 
 void draw_picture(obj_shop& shop, eng::Canvas& c, const char* sprite, int frame, double x, double y,

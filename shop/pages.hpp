@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/canvas.hpp"
+#include "shell/draw.hpp"
 #include "shop/catalogue.hpp"
 
 namespace game {
@@ -31,8 +32,6 @@ inline double row_y(int n) {
     return kRowTop + kRowStep * n;
 }
 
-constexpr eng::Colour kPlainText = 1121342;  // dark brown
-
 // The row's panel: plain, Christmas or Halloween.
 void draw_panel(obj_shop& shop, eng::Canvas& c, Season season, double y);
 // A row's text: shadowed and white on the Christmas rows, plain white on the Halloween rows,
@@ -43,7 +42,7 @@ void row_text(eng::Canvas& c, Season season, double x, double y, const std::stri
 void shadowed_text(eng::Canvas& c, double x, double y, const std::string& text, double scale,
                    eng::HAlign align = eng::HAlign::center);
 void plain_text(eng::Canvas& c, double x, double y, const std::string& text, double scale,
-                eng::Colour colour = kPlainText, const char* font = "fnt_fortnight",
+                eng::Colour colour = kPanelTextColour, const char* font = "fnt_fortnight",
                 eng::HAlign align = eng::HAlign::center);
 // A price: its text ends at x, the currency's icon follows.
 void draw_price(obj_shop& shop, eng::Canvas& c, Season season, double x, double y, const std::string& text,

@@ -12,10 +12,6 @@ obj_infobox* info_box(eng::World& w) {
     return w.find<obj_infobox>();
 }
 
-void show_nothing(eng::World& w) {
-    if (obj_infobox* box = info_box(w)) box->object.clear();
-}
-
 void make_cross(eng::World& w, const eng::Instance& panel) {
     w.create_as<obj_kruisje>(obj_kruisje::kName, panel.x, panel.y, "KoopEcht", [&](obj_kruisje& k) {
         k.xx = panel.x + 365;
@@ -32,35 +28,31 @@ double popup_anchor_y(const eng::World& w) {
     return w.camera().y + 200;
 }
 
-void clear_info_box(eng::World& w) {
-    show_nothing(w);
-}
-
-void ensure_close_cross(eng::World& w, const eng::Instance& panel) {
-    if (!w.exists(obj_kruisje::kName)) make_cross(w, panel);
-}
-
-void open_purchase_popup(eng::World& w, const std::string& snack) {
+void open_popup(eng::World& w, const std::string& item, bool klein) {
     w.context<Game>().g.popup = true;
-    eng::Instance* panel = w.first(obj_uitleg_groot::kName);
+    const char* form = klein ? obj_uitleg_klein::kName : obj_uitleg_groot::kName;
+    eng::Instance* panel = w.first(form);
     if (!panel) {
         if (obj_infobox* box = info_box(w)) {
-            box->object = snack;
-            box->klein = false;
+            box->object = item;
+            box->klein = klein;
         }
-        panel = w.create(obj_uitleg_groot::kName, popup_anchor_x(w), popup_anchor_y(w), "Meldingen");
+        panel = w.create(form, popup_anchor_x(w), popup_anchor_y(w), "Meldingen");
     }
-    // A cross is always made here; the close cross of an earlier popup is gone by now.
-    make_cross(w, *panel);
+    // The small form opens again at every drawing of its info button, so it makes its cross once.
+    // The large form opens once, at its tile's tap, and always makes one: the close cross of an
+    // earlier popup is gone by now.
+    if (!klein || !w.exists(obj_kruisje::kName)) make_cross(w, *panel);
+}
+
+void close_popup_keeping_form(eng::World& w) {
+    w.context<Game>().g.popup = false;
+    if (obj_infobox* box = info_box(w)) box->object.clear();
 }
 
 void close_popup(eng::World& w) {
-    Globals& g = w.context<Game>().g;
-    g.popup = false;
-    if (obj_infobox* box = info_box(w)) {
-        box->object.clear();
-        box->klein = false;
-    }
+    close_popup_keeping_form(w);
+    if (obj_infobox* box = info_box(w)) box->klein = false;
 }
 
 // --- the info box ------------------------------------------------------------------------------
@@ -114,7 +106,7 @@ void obj_kruisje::on_create() {
 void obj_kruisje::on_step() {
     if (pointer_over()) {
         image_index = was_under_pointer ? 0 : 1;
-        if (input().released()) {
+        if (released_over()) {
             close_popup(world());
             g().fixopenen = 1;
             play_effect("snd_button", 1);

@@ -59,10 +59,9 @@ public:
 double popup_anchor_x(const eng::World& w);
 double popup_anchor_y(const eng::World& w);
 
-// Creates a close cross for the panel unless one exists.
-void ensure_close_cross(eng::World& w, const eng::Instance& panel);
-// A snack's tile opens the large form for its falling snack.
-void open_purchase_popup(eng::World& w, const std::string& snack);
+// Opens the popup for the item (an info box key): in the small form for an info button, in the
+// large form for a snack's tile. The item and the panel are set up unless the form's panel shows.
+void open_popup(eng::World& w, const std::string& item, bool klein);
 // Closes the popup and empties the info box; the close lock is the cross's own business.
 void close_popup(eng::World& w);
 

@@ -42,7 +42,7 @@ void SnackTile::on_step() {
     const bool tap = released_over() && scroller_still(w) && !pointer_over_bars(w) && !pointer_over_tabs(w);
     const bool act = press.step(tap);
     image_index = press.verslomeraan || act ? tile_buy_pressed : tile_buyable;
-    if (act) open_purchase_popup(w, item_.snack);
+    if (act) open_popup(w, item_.snack, false);
 }
 
 void register_snack_tiles(eng::Registry& reg) {

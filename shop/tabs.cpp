@@ -8,17 +8,12 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, 1> kAfterSnacks = {"spr_keuze_vangnetten"};
-constexpr std::array<const char*, 2> kAfterNets = {"spr_keuze_geludjes", "spr_keuze_vangnetten"};
-constexpr std::array<const char*, 3> kAfterTunes = {"spr_keuze_achtergronden", "spr_keuze_geludjes",
-                                                    "spr_keuze_vangnetten"};
-
 // clang-format off
 const std::array<TabRow, 4> kTabs{{
-    {"obj_keuze_broodjes", "spr_keuze_broodjes", "rm_shop_broodjes", {}},
-    {"obj_keuze_vangnetten", "spr_keuze_vangnetten", "rm_shop_netten", kAfterSnacks},
-    {"obj_keuze_geluiden", "spr_keuze_geludjes", "rm_shop_geluidjes", kAfterNets},
-    {"obj_keuze_achtergronden", "spr_keuze_achtergronden", "rm_shop_achtergronden", kAfterTunes},
+    {"obj_keuze_broodjes", "spr_keuze_broodjes", "rm_shop_broodjes"},
+    {"obj_keuze_vangnetten", "spr_keuze_vangnetten", "rm_shop_netten"},
+    {"obj_keuze_geluiden", "spr_keuze_geludjes", "rm_shop_geluidjes"},
+    {"obj_keuze_achtergronden", "spr_keuze_achtergronden", "rm_shop_achtergronden"},
 }};
 // clang-format on
 
@@ -32,8 +27,10 @@ std::span<const TabRow> tab_rows() {
 
 void ShopTab::follow_camera() {
     const eng::Camera& cam = world().camera();
+    // Its x from the camera's left edge: the widths of the tabs before it, 15 apart.
     double offset = 0;
-    for (const char* s : row_.widths_before) offset += world().sprites().get(s).width + 15;
+    for (const TabRow* before = kTabs.data(); before != &row_; ++before)
+        offset += world().sprites().get(before->sprite).width + 15;
     x = cam.x + offset;
     y = cam.y + cam.height - kAboveBottom;
 }

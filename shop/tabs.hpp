@@ -12,8 +12,6 @@ struct TabRow {
     const char* name;
     const char* sprite;
     const char* room;
-    // Its x from the camera's left edge: the widths of these tab sprites plus 15 for each.
-    std::span<const char* const> widths_before;
 };
 std::span<const TabRow> tab_rows();
 

@@ -41,20 +41,13 @@ void draw_level_texts(obj_shop& shop, eng::Canvas& c, double y, const UpgradeIte
                0);
 }
 
-void draw_disco_row(obj_shop& shop, eng::Canvas& c, const UpgradeItem& u, double y) {
-    const double level = shop.g().discotimer;
-    draw_panel(shop, c, Season::none, y);
+// The disco snack runs through its five frames, one every 20 drawn steps.
+void draw_disco_snack(obj_shop& shop, eng::Canvas& c, double y) {
     draw_picture(shop, c, "spr_kwamboletspeciaal", int(shop.discoo), kPictureX, y + 215, 1.75, 330);
     if (--shop.disco <= 0) {
         shop.disco = 20;
         shop.discoo = shop.discoo >= 4 ? 0 : shop.discoo + 1;
     }
-    plain_text(c, kTextX, y + 25, u.title, 0.8);
-    draw_markers(shop, c, y, {level >= 12, level >= 14, level >= 16, level >= 18, level >= 20});
-    draw_level_texts(shop, c, y, u, "+ 2 Seconden",
-                     "Huidige tijd:" + std::string(14, ' ') + eng::number_to_text(level),
-                     eng::number_to_text(level));
-    shop.ensure(u.tile, 400, y + 285, "KoopKnop");
 }
 
 // The heart fills from the bottom once every `factor` steps.
@@ -70,15 +63,38 @@ void draw_filling_heart(obj_shop& shop, eng::Canvas& c, double y) {
     c.sprite(spr.get("spr_hartborder"), 0, hx, hy, 1.5, 1.5);
 }
 
-void draw_heart_row(obj_shop& shop, eng::Canvas& c, const UpgradeItem& u, double y) {
-    const double level = shop.g().hartjetimer;
+// What sets one upgrade row apart from the other.
+struct UpgradeRowLook {
+    void (*picture)(obj_shop&, eng::Canvas&, double y);
+    std::array<bool, 5> lit;    // markers 2 to 6
+    const char* next;           // what the next upgrade brings
+    std::string current;        // the current time, labelled
+    std::string current_maxed;  // the current time once the last level is bought
+};
+
+UpgradeRowLook disco_look(double level) {
+    return {draw_disco_snack,
+            {level >= 12, level >= 14, level >= 16, level >= 18, level >= 20},
+            "+ 2 Seconden",
+            "Huidige tijd:" + std::string(14, ' ') + eng::number_to_text(level),
+            eng::number_to_text(level)};
+}
+
+UpgradeRowLook heart_look(double level) {
+    return {draw_filling_heart,
+            {level <= 7.5, level <= 7, level <= 6.5, level <= 6, level <= 5.5},
+            "- 0,5 Seconden",
+            "Huidige tijd:" + std::string(12, ' ') + one_decimal(level - 1),
+            eng::number_to_text(level - 1)};
+}
+
+void draw_upgrade_row(obj_shop& shop, eng::Canvas& c, const UpgradeItem& u, double y,
+                      const UpgradeRowLook& look) {
     draw_panel(shop, c, Season::none, y);
-    draw_filling_heart(shop, c, y);
+    look.picture(shop, c, y);
     plain_text(c, kTextX, y + 25, u.title, 0.8);
-    draw_markers(shop, c, y, {level <= 7.5, level <= 7, level <= 6.5, level <= 6, level <= 5.5});
-    draw_level_texts(shop, c, y, u, "- 0,5 Seconden",
-                     "Huidige tijd:" + std::string(12, ' ') + one_decimal(level - 1),
-                     eng::number_to_text(level - 1));
+    draw_markers(shop, c, y, look.lit);
+    draw_level_texts(shop, c, y, u, look.next, look.current, look.current_maxed);
     shop.ensure(u.tile, 400, y + 285, "KoopKnop");
 }
 
@@ -104,8 +120,8 @@ void draw_ideas_row(obj_shop& shop, eng::Canvas& c, double y) {
 
 void draw_upgrade_page(obj_shop& shop, eng::Canvas& c) {
     const auto ups = upgrade_items();
-    draw_disco_row(shop, c, ups[0], shop.yy = row_y(0));
-    draw_heart_row(shop, c, ups[1], shop.yy = row_y(1));
+    draw_upgrade_row(shop, c, ups[0], shop.yy = row_y(0), disco_look(shop.g().discotimer));
+    draw_upgrade_row(shop, c, ups[1], shop.yy = row_y(1), heart_look(shop.g().hartjetimer));
     draw_balloon_row(shop, c, shop.yy = row_y(2), "spr_powerup_2X", "Punten verdubbelen");
     draw_balloon_row(shop, c, shop.yy = row_y(3), "spr_powerup_anitschimmel", "Geen bedorven broodjes");
     draw_ideas_row(shop, c, shop.yy = row_y(4));
