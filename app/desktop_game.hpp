@@ -66,13 +66,14 @@ public:
           desktop_(desktop_options(o, view_height_, offscreen)),
           games_(desktop_.save_area.folder(), desktop_.log,
                  std::vector<std::string>(game::kAchievements.begin(), game::kAchievements.end())),
+          sprites_(eng::SpriteBank::load(o.assets / "sprites.json")),
           settings_(o.settings_file.empty() ? game::GameSettings::defaults()
                                             : game::GameSettings::from_file(o.settings_file)) {
         if (o.seed) fixed_seeds_.emplace(*o.seed);
         eng::Platform p = desktop_.platform();
         p.services.games = &games_;
         if (fixed_seeds_) p.seeds = &*fixed_seeds_;
-        world_ = std::make_unique<eng::World>(game::registry(), game::rooms(), game::sprites(o.assets), p,
+        world_ = std::make_unique<eng::World>(game::registry(), game::rooms(), sprites_, p,
                                               eng::WorldOptions{view_height_, false});
         game_ = std::make_unique<game::Game>(*world_, settings_);
     }
@@ -111,6 +112,7 @@ private:
     int view_height_;
     sdlplat::Desktop desktop_;
     desktop::LocalGames games_;
+    eng::SpriteBank sprites_;
     game::GameSettings settings_;
     std::optional<eng::FixedSeedSource> fixed_seeds_;
     std::unique_ptr<eng::World> world_;

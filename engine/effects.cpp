@@ -8,11 +8,6 @@ namespace eng {
 
 namespace {
 
-Colour lerp_colour(Colour a, Colour b, double t) {
-    auto mix = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
-    return make_colour(mix(red_of(a), red_of(b)), mix(green_of(a), green_of(b)), mix(blue_of(a), blue_of(b)));
-}
-
 Colour lighter(Colour c) { return lerp_colour(c, c_white, 0.6); }
 
 // The built-in effects as particle recipes; `s` scales with the size (0, 1, 2).
@@ -181,6 +176,7 @@ void Effects::draw(Canvas& canvas, bool above) const {
 
 void Effects::clear_one_shots() {
     std::erase_if(particles_, [](const Particle& p) { return p.system == 0; });
+    created_.clear();  // the record is of the current room only, or it would grow all run
 }
 
 }  // namespace eng

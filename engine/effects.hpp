@@ -66,7 +66,7 @@ public:
     void draw(Canvas& canvas, bool above) const;
     void clear_one_shots();  // room change: the one-shot effects go; systems belong to their owners
 
-    // What was created, for tests and tools.
+    // What was created in the current room, for tests and tools.
     struct Record {
         EffectKind kind;
         double x, y;
@@ -74,7 +74,6 @@ public:
         Colour colour;
     };
     const std::vector<Record>& created() const { return created_; }
-    std::size_t live_particles() const { return particles_.size(); }
 
 private:
     struct Particle {

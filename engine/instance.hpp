@@ -70,8 +70,6 @@ public:
     bool sprite_is(std::string_view name) const { return sprite && sprite->name == name; }
     int frame() const;  // the drawn frame: floor(index) mod count
     int frames() const { return sprite ? sprite->frames : 0; }
-    double sprite_width() const { return sprite ? sprite->width * image_xscale : 0; }
-    double sprite_height() const { return sprite ? sprite->height * image_yscale : 0; }
     // The collision box in room coordinates (with origin, scales and mirroring); empty without
     // a sprite.
     Box bbox() const;

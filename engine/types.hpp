@@ -30,6 +30,12 @@ constexpr Colour make_colour(int r, int g, int b) {
     return Colour(r & 0xFF) | (Colour(g & 0xFF) << 8) | (Colour(b & 0xFF) << 16);
 }
 
+// Between two colours, t from 0 (a) to 1 (b).
+inline Colour lerp_colour(Colour a, Colour b, double t) {
+    auto mix = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
+    return make_colour(mix(red_of(a), red_of(b)), mix(green_of(a), green_of(b)), mix(blue_of(a), blue_of(b)));
+}
+
 // Values built up by repeated addition (alphas, scales, shake magnitudes) are compared with
 // this tolerance, so 1 - 0.05 * 20 still counts as 0.
 constexpr double kTolerance = 1e-6;

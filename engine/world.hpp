@@ -70,21 +70,12 @@ public:
                  const std::function<void(T&)>& init = {}) {
         return dynamic_cast<T*>(create(type, x, y, layer, typed(init)));
     }
-    template <class T>
-    T* create_depth_as(std::string_view type, double x, double y, int depth,
-                       const std::function<void(T&)>& init = {}) {
-        return dynamic_cast<T*>(create_depth(type, x, y, depth, typed(init)));
-    }
     // Runs the destroy event and then the clean-up event; from then on the instance is absent
     // from every query and gets no events. Removing a removed instance does nothing.
     void destroy(Instance* instance);
     void destroy_all(std::string_view type);
 
     Instance* get(Handle h) const;
-    template <class T>
-    T* get_as(Handle h) const {
-        return dynamic_cast<T*>(get(h));
-    }
 
     // Queries match the type and its descendants, oldest first.
     bool exists(std::string_view type) const { return first(type) != nullptr; }

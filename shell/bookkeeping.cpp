@@ -92,13 +92,12 @@ void report_achievements(Game& game) {
 
 void book_snack_totals(Game& game) {
     Globals& g = game.g;
-    SaveFile& s = game.save();
-    s.load("0");
-    for (const SnackTally& t : snack_tallies()) {
-        g.*t.total_global += g.*t.round_counter;
-        s.set(t.total, g.*t.total_global);
-    }
-    s.save();
+    game.save().store([&](SaveFile& s) {
+        for (const SnackTally& t : snack_tallies()) {
+            g.*t.total_global += g.*t.round_counter;
+            s.set(t.total, g.*t.total_global);
+        }
+    });
 }
 
 void report_balloons_and_burps(Game& game) {

@@ -34,8 +34,8 @@ void Game::log(const std::string& line) { world.services().log->debug(line); }
 
 std::filesystem::path default_asset_dir() { return KW_ASSET_DIR; }
 
-const eng::SpriteBank& sprites(const std::filesystem::path& asset_dir) {
-    static const eng::SpriteBank bank = eng::SpriteBank::load(asset_dir / "sprites.json");
+const eng::SpriteBank& sprites() {
+    static const eng::SpriteBank bank = eng::SpriteBank::load(default_asset_dir() / "sprites.json");
     return bank;
 }
 

@@ -40,7 +40,9 @@ const eng::Registry& registry();
 void register_game(eng::Registry& reg);
 const eng::Rooms& rooms();
 std::filesystem::path default_asset_dir();
-const eng::SpriteBank& sprites(const std::filesystem::path& asset_dir = default_asset_dir());
+// The sprites of the default asset folder, loaded once (tests and tools); a run with assets
+// elsewhere loads its own bank with eng::SpriteBank::load.
+const eng::SpriteBank& sprites();
 
 // The base of the game's objects: short access to the shared state and services.
 class GameObject : public eng::Instance {

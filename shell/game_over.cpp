@@ -44,9 +44,7 @@ void obj_newhighscore::on_draw(eng::Canvas& c) {
 }
 
 void GameOverButton::act() {
-    play_effect("snd_button", -1);
-    g().points = g().verkregenmunten = 0;
-    if (auto* c = world().find<obj_game>()) c->verkregenmuntenfix = 0;
+    drop_round_score(*this);
     g().highscoreverplaatser = 0;
     g().soundafgespeeld2 = false;
     if (restart_) {

@@ -142,6 +142,9 @@ struct Globals {
     double hoeverintut = 1;
 };
 
+// The ordinary snacks hold still: the round is frozen, or the burp holds them while the net moves.
+inline bool snacks_frozen(const Globals& g) { return g.pauze || g.pauzezondervangnet; }
+
 // The globals that are working copies of a save key of the same kind.
 struct StoredNumber {
     const char* key;

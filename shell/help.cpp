@@ -35,17 +35,12 @@ bool every_15_steps(double& timer) {
 
 // --- obj_help -----------------------------------------------------------------------------------
 
-double obj_help::view_height() const {
-    // The controller copies the view height at its first drawing; until then the world's holds.
-    return g().viewh > 0 ? g().viewh : view_h();
-}
-
 int obj_help::page() const {
     return std::clamp(int(g().hoeverintut), 1, kHelpPages);
 }
 
 void obj_help::on_create() {
-    factor = view_height() / 1920;
+    factor = view_h() / 1920.0;
     plek = 1000 + 625 * factor;
     kleur = random().choose({eng::c_red, eng::c_blue, eng::c_yellow, eng::c_lime, eng::c_fuchsia});
     for (const HelpArrowRow& row : help_arrow_rows()) world().create(row.name, row.x, plek, "Instances_1");
@@ -160,7 +155,7 @@ void obj_help::on_draw_gui(eng::Canvas& c) {
     c.set_halign(eng::HAlign::left);
     draw_paragraph(c, help_page(page()));
     const double counter_x = page() == kHelpPages ? 855 : 890;
-    draw_text_standard(c, counter_x, view_height() - 130, eng::number_to_text(page()) + "/10", kHelpFont,
+    draw_text_standard(c, counter_x, view_h() - 130, eng::number_to_text(page()) + "/10", kHelpFont,
                        eng::c_white, 0.5);
     draw_text_standard(c, 925, 25, "Skip", kHelpFont, kleurskip, 0.5);
 }

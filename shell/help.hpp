@@ -76,7 +76,6 @@ public:
     int page() const;
 
 private:
-    double view_height() const;
     // The animations, in their order.
     void blink();
     void heart_demonstration();

@@ -62,8 +62,8 @@ bool obj_starter::may_leave() const {
 void obj_starter::leave() {
     audio().stop_all();
     world().goto_room(g().eerstekeerhetspelspelen ? "rm_help1" : "rm_home");
-    destroy();
     for (const char* a : {ach_starts_1, ach_starts_2, ach_starts_3, ach_starts_4}) game().increment(a, 1);
+    destroy();  // last: nothing may use the intro object after this
 }
 
 void obj_starter::on_step() {

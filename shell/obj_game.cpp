@@ -49,12 +49,11 @@ void obj_game::count_owned_items() {
 }
 
 void obj_game::count_start() {
-    SaveFile& s = save();
     const double starts = g().aantalspelopstarten;
-    s.load("0");
-    s.set("aantalspelopstarten", starts + 1);
-    g().aantalspelopstarten = s.get_number("aantalspelopstarten");
-    s.save();
+    save().store([&](SaveFile& s) {
+        s.set("aantalspelopstarten", starts + 1);
+        g().aantalspelopstarten = s.get_number("aantalspelopstarten");
+    });
 }
 
 void obj_game::daily_reset() {
@@ -83,7 +82,7 @@ void obj_game::on_create() {
     g() = Globals{};
     raketpuntenlimit = random().choose({20, 25});
     ballontimer = random().irandom_range(1200, 1500);
-    save().load("0");
+    save().load(kSavePrefix);
     read_stored_values();
     count_owned_items();
     count_start();
@@ -113,8 +112,7 @@ void obj_game::back_key_in_catalogue_rooms() {
         return;
     }
     // One press closes the open popup instead; the room stays.
-    g().popup = false;
-    clear_info_box(world());
+    close_popup_keeping_form(world());
 }
 
 double highscore_shift(double best, double current, double view_width) {
@@ -195,7 +193,7 @@ void obj_game::home_duties() {
 void obj_game::power_up_timer() {
     if (g().powerup.empty() || world().exists("obj_timerpowerup")) return;
     const bool anti = g().powerup == "pu_nietbeschimmeld";
-    start_power_up(world(), anti);
+    start_power_up(world(), anti, 20, 20);
     if (anti)
         g().antischimmel = true;
     else
@@ -294,21 +292,27 @@ void obj_game::on_game_end() {
 }
 
 void obj_game::store_round_at_app_end() {
-    SaveFile& s = save();
-    s.load("0");
-    if (g().points > Highscore) s.set("highscore", g().points);
-    s.set("puntentotaal", g().puntentotaal + g().points);
-    s.set("aantalgamesgespeeld", g().aantalgamesgespeeld + 1);
-    s.set("munten", g().munten + g().verkregenmunten);
-    s.set("muntentotaal", g().muntentotaal + g().verkregenmunten);
-    s.set("distancetraveld", g().distancetraveld);
-    s.set("gevangentotaal", g().gevangentotaal);
-    s.set("aantalballonnen", g().aantalballonnen);
-    s.set("tijdgespeeld", g().tijdgespeeld);
-    s.save();
+    const Globals& gl = g();
+    save().store([&](SaveFile& s) {
+        if (gl.points > Highscore) s.set("highscore", gl.points);
+        s.set("puntentotaal", gl.puntentotaal + gl.points);
+        s.set("aantalgamesgespeeld", gl.aantalgamesgespeeld + 1);
+        s.set("munten", gl.munten + gl.verkregenmunten);
+        s.set("muntentotaal", gl.muntentotaal + gl.verkregenmunten);
+        s.set("distancetraveld", gl.distancetraveld);
+        s.set("gevangentotaal", gl.gevangentotaal);
+        s.set("aantalballonnen", gl.aantalballonnen);
+        s.set("tijdgespeeld", gl.tijdgespeeld);
+    });
 }
 
 // --- drawing ------------------------------------------------------------------------------------
+
+void drop_round_score(GameObject& b) {
+    b.play_effect("snd_button", -1);
+    b.g().points = b.g().verkregenmunten = 0;
+    if (auto* c = b.world().find<obj_game>()) c->verkregenmuntenfix = 0;
+}
 
 std::string coins_text(double coins) {
     if (coins < 10000) return eng::number_to_text(std::floor(coins));

@@ -61,6 +61,10 @@ private:
     void draw_game_over(eng::Canvas& c);
 };
 
+// A button that leaves a round or the game-over screen: its click, and the round's points and
+// coins dropped (the next game-over screen credits its own coins again).
+void drop_round_score(GameObject& button);
+
 // Coin balances from 10000 on in the short form ("10K", "10.10K").
 std::string coins_text(double coins);
 

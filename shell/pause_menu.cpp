@@ -19,7 +19,27 @@ const std::array<MenuToggle, 2> kToggles = {{
 
 constexpr const char* kEvent = "snd_event";
 
+void go_home(GameObject& b) {
+    abandon_round(b);
+    b.world().goto_room("rm_home");
+}
+
+void resume_after_light(GameObject& b) {
+    b.world().create("obj_stoplicht", b.view_w() / 2.0, b.view_h() / 4.0, "Menu");
+    b.g().pauze2 = false;
+    b.play_effect("snd_button", -1);
+}
+
+const std::array<MenuButton, 2> kMenuButtons = {{
+    {"spr_mainmenu_pauze", "spr_mainmenu_muis_pauze", go_home},
+    {"spr_doorgaan_pauze", "spr_doorgaan_muis_pauze", resume_after_light},
+}};
+
 }  // namespace
+
+bool round_held(const eng::World& w) {
+    return w.context<Game>().g.pauze2 || w.exists("obj_stoplicht") || w.exists("obj_adofzo");
+}
 
 void stop_paused_leftovers(Game& game) {
     eng::Sound& s = game.world.sound();
@@ -90,7 +110,6 @@ void obj_stoplicht::on_create() {
 }
 
 void obj_stoplicht::end() {
-    destroy();
     // Under the round-end overlay only the overlay's own buttons lift the pause.
     if (!world().exists("obj_adofzo")) g().pauze = false;
     if (audio().is_paused(kEvent)) {
@@ -100,6 +119,7 @@ void obj_stoplicht::end() {
             audio().stop(kEvent);
     }
     stop_paused_leftovers(game());
+    destroy();  // last: nothing may use the light after this
 }
 
 void obj_stoplicht::on_step() {
@@ -139,9 +159,7 @@ void MenuToggleButton::on_step() {
 
 void abandon_round(GameObject& b) {
     Globals& g = b.g();
-    b.play_effect("snd_button", -1);
-    g.points = g.verkregenmunten = 0;
-    if (auto* c = b.world().find<obj_game>()) c->verkregenmuntenfix = 0;
+    drop_round_score(b);
     b.audio().stop(g.liedje);
     b.audio().stop(kEvent);
     stop_paused_leftovers(b.game());
@@ -149,11 +167,9 @@ void abandon_round(GameObject& b) {
     g.scalepowerup = 0;
 }
 
-void obj_knop_mainmenu_pauze::on_step() {
-    set_sprite(pointer_over() ? "spr_mainmenu_muis_pauze" : "spr_mainmenu_pauze");
-    if (!released_over()) return;
-    abandon_round(*this);
-    world().goto_room("rm_home");
+void MenuActButton::on_step() {
+    set_sprite(pointer_over() ? b_.over : b_.plain);
+    if (released_over()) b_.act(*this);
 }
 
 void obj_knop_restart_pauze::on_step() {
@@ -166,13 +182,6 @@ void obj_knop_restart_pauze::on_step() {
     if (press.verslomeraan) set_sprite("spr_restart_muis_pauze");
 }
 
-void obj_knop_doorgaan_pauze::on_step() {
-    set_sprite(pointer_over() ? "spr_doorgaan_muis_pauze" : "spr_doorgaan_pauze");
-    if (!released_over()) return;
-    world().create("obj_stoplicht", view_w() / 2.0, view_h() / 4.0, "Menu");
-    g().pauze2 = false;
-    play_effect("snd_button", -1);
-}
 
 void register_pause_menu(eng::Registry& reg) {
     reg.add<obj_knop_settings>("obj_knop_settings", {.sprite = "spr_knop_settings"});
@@ -182,9 +191,11 @@ void register_pause_menu(eng::Registry& reg) {
             [] { return std::make_unique<MenuToggleButton>(kToggles[0]); });
     reg.add("obj_knop_geluid_pauze", {.sprite = "spr_geluid_aan_pauze"},
             [] { return std::make_unique<MenuToggleButton>(kToggles[1]); });
-    reg.add<obj_knop_mainmenu_pauze>("obj_knop_mainmenu_pauze", {.sprite = "spr_mainmenu_pauze"});
+    reg.add("obj_knop_mainmenu_pauze", {.sprite = "spr_mainmenu_pauze"},
+            [] { return std::make_unique<MenuActButton>(kMenuButtons[0]); });
     reg.add<obj_knop_restart_pauze>("obj_knop_restart_pauze", {.sprite = "spr_restart_pauze"});
-    reg.add<obj_knop_doorgaan_pauze>("obj_knop_doorgaan_pauze", {.sprite = "spr_doorgaan_pauze"});
+    reg.add("obj_knop_doorgaan_pauze", {.sprite = "spr_doorgaan_pauze"},
+            [] { return std::make_unique<MenuActButton>(kMenuButtons[1]); });
 }
 
 }  // namespace game

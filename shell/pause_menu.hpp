@@ -54,9 +54,20 @@ private:
     const MenuToggle& t_;
 };
 
-class obj_knop_mainmenu_pauze : public GameObject {
+// The menu's buttons that act at once on a release: home and continue, a row each.
+struct MenuButton {
+    const char* plain;
+    const char* over;
+    void (*act)(GameObject& button);
+};
+
+class MenuActButton : public GameObject {
 public:
+    explicit MenuActButton(const MenuButton& b) : b_(b) {}
     void on_step() override;
+
+private:
+    const MenuButton& b_;
 };
 
 class obj_knop_restart_pauze : public GameObject {
@@ -65,10 +76,10 @@ public:
     void on_step() override;
 };
 
-class obj_knop_doorgaan_pauze : public GameObject {
-public:
-    void on_step() override;
-};
+
+// The pause menu is open, the countdown light after it runs, or the round-end overlay is up: the
+// heart's refill and the tutorial hand wait.
+bool round_held(const eng::World& world);
 
 // Leaving a round from the pause menu (home and restart): its points and coins are dropped.
 void abandon_round(GameObject& button);

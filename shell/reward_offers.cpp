@@ -7,12 +7,11 @@
 namespace game {
 
 void count_reward(Game& game, std::initializer_list<std::pair<std::string_view, double>> also) {
-    SaveFile& s = game.save();
-    s.load("0");
-    for (const auto& [key, value] : also) s.set(key, value);
-    s.set("aantalads", game.g.aantalads + 1);
-    game.g.aantalads = s.get_number("aantalads");
-    s.save();
+    game.save().store([&](SaveFile& s) {
+        for (const auto& [key, value] : also) s.set(key, value);
+        s.set("aantalads", game.g.aantalads + 1);
+        game.g.aantalads = s.get_number("aantalads");
+    });
     for (const char* a : {ach_rewards_1, ach_rewards_2, ach_rewards_3}) game.increment(a, 1);
 }
 
@@ -22,13 +21,15 @@ void obj_adofzo::on_create() {
     const bool used = g().ads;
     if (used) {
         // The continue is used: straight to the game-over screen, which plays the sound.
-        destroy();
         g().soundafgespeeld = false;
         world().goto_room("rm_highscore");
     }
     audio().pause(g().liedje);
     cut_disco_short(world());
-    if (used) return;
+    if (used) {
+        destroy();  // last: nothing may use the overlay after this
+        return;
+    }
     if (g().geluid) {
         audio().play("snd_gameover", 0, false);
         g().soundafgespeeld = true;

@@ -187,15 +187,10 @@ void SdlCanvas::rect_gradient(double x1, double y1, double x2, double y2, eng::C
     // Two triangles would show their diagonal; a grid of colours mixed from the four corners
     // follows the blend across the whole rectangle.
     constexpr int n = 4;
-    auto mix = [](eng::Colour p, eng::Colour q, double t) {
-        auto m = [t](int u, int v) { return int(std::lround(u + (v - u) * t)); };
-        return eng::make_colour(m(eng::red_of(p), eng::red_of(q)), m(eng::green_of(p), eng::green_of(q)),
-                                m(eng::blue_of(p), eng::blue_of(q)));
-    };
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i) {
             const double u = double(i) / n, v = double(j) / n;
-            const eng::Colour c = mix(mix(tl, tr, u), mix(bl, br, u), v);
+            const eng::Colour c = eng::lerp_colour(eng::lerp_colour(tl, tr, u), eng::lerp_colour(bl, br, u), v);
             vertices_[std::size_t(j * (n + 1) + i)] =
                 SDL_Vertex{{float(x1 + (x2 - x1) * u - offset_x_), float(y1 + (y2 - y1) * v - offset_y_)},
                            sdl_colour(c, a),
