@@ -55,7 +55,7 @@ private:
 };
 
 // The menu's buttons that act at once on a release: home and continue, a row each.
-struct MenuButton {
+struct MenuAct {
     const char* plain;
     const char* over;
     void (*act)(GameObject& button);
@@ -63,11 +63,11 @@ struct MenuButton {
 
 class MenuActButton : public GameObject {
 public:
-    explicit MenuActButton(const MenuButton& b) : b_(b) {}
+    explicit MenuActButton(const MenuAct& b) : b_(b) {}
     void on_step() override;
 
 private:
-    const MenuButton& b_;
+    const MenuAct& b_;
 };
 
 class obj_knop_restart_pauze : public GameObject {
