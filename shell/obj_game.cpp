@@ -12,6 +12,7 @@
 #include "shell/selections.hpp"
 #include "shell/owned.hpp"
 #include "shell/save_file.hpp"
+#include "shell/save_schema.hpp"
 #include "shell/shop_access.hpp"
 
 namespace game {
@@ -28,8 +29,10 @@ void obj_game::make_save_object() {
 void obj_game::read_stored_values() {
     SaveFile& s = save();
     Highscore = s.get_number("highscore");
-    for (const StoredNumber& n : stored_numbers()) g().*n.global = s.get_number(n.key);
-    for (const StoredBool& b : stored_bools()) g().*b.global = s.get_bool(b.key);
+    for (const SaveKey& k : save_schema()) {
+        if (k.number_copy) g().*k.number_copy = s.get_number(k.key);
+        if (k.bool_copy) g().*k.bool_copy = s.get_bool(k.key);
+    }
     // Owned from the first start, whatever the file holds; nothing ever stores them.
     g().goudenkwamboletbroodje = g().diamantenkwamboletbroodje = true;
     g().koetsjietas = g().goudenvangnet = true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/types.hpp"
+#include "shell/save_schema.hpp"
 
 namespace game {
 
@@ -151,8 +152,8 @@ void set_prices(Globals& g, const Rows& rows) {
 }  // namespace
 
 Flag owned_flag(const char* key) {
-    for (const StoredBool& b : stored_bools())
-        if (std::string_view(b.key) == key) return b.global;
+    for (const SaveKey& k : save_schema())
+        if (k.bool_copy && std::string_view(k.key) == key) return k.bool_copy;
     throw std::logic_error(std::string("no owned flag named ") + key);
 }
 
