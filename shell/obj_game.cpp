@@ -261,14 +261,6 @@ void obj_game::on_end_step() {
 
 // --- rooms and app end --------------------------------------------------------------------------
 
-std::string round_tune(double index) {
-    static constexpr std::array<const char*, 6> tunes = {"snd_muziekje2", "snd_muziekje",
-                                                         "snd_muziekje3", "snd_muziekje4",
-                                                         "snd_halloweensoundtrack", "snd_kerstmuziekje"};
-    if (!(index >= 0 && index <= 5) || index != std::floor(index)) return {};
-    return tunes[std::size_t(index)];
-}
-
 void obj_game::start_round_room() {
     const double nx = world().room_width() / 2.0 - (net_index(g()) == 3 ? 25 : 0);
     eng::Instance* net = world().create("obj_vangnet", nx, -400, "Speler");

@@ -71,7 +71,4 @@ std::string coins_text(double coins);
 // The sideways shift of the game-over "Highscore: " line for a new best, by its digits.
 double highscore_shift(double best, double current_shift, double view_width);
 
-// The round's tune for a tune index; empty for an index outside the table.
-std::string round_tune(double selectedmuziekje);
-
 }  // namespace game

@@ -77,8 +77,8 @@ struct TuneItem {
     Currency currency;
     const char* tile;
     const char* preview;
-    const char* sound;  // what a round plays for this index, and the preview
     Season season;
+    const char* sound = nullptr;  // the round's tune of this index, which the preview plays too
 };
 
 struct UpgradeItem {
