@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "shell/round_access.hpp"
 #include "shell/selections.hpp"
 
 namespace game {

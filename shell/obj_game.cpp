@@ -7,11 +7,10 @@
 
 #include "shell/achievements.hpp"
 #include "shell/draw.hpp"
-#include "round/power_ups.hpp"
-#include "round/scenery.hpp"
 #include "shell/selections.hpp"
 #include "shell/owned.hpp"
 #include "shell/save_file.hpp"
+#include "shell/round_access.hpp"
 #include "shell/save_schema.hpp"
 #include "shell/shop_access.hpp"
 
@@ -307,13 +306,6 @@ void drop_round_score(GameObject& b) {
     b.play_effect("snd_button", -1);
     b.g().points = b.g().verkregenmunten = 0;
     if (auto* c = b.world().find<obj_game>()) c->verkregenmuntenfix = 0;
-}
-
-std::string coins_text(double coins) {
-    if (coins < 10000) return eng::number_to_text(std::floor(coins));
-    // Without the last digit, in hundreds: 10000 -> 10, 10100 -> 10.10, 12345 -> 12.34.
-    const double hundreds = std::floor(coins / 10) / 100;
-    return eng::number_to_text(hundreds) + "K";
 }
 
 void obj_game::draw_home(eng::Canvas& c) {

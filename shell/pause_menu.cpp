@@ -37,10 +37,6 @@ const std::array<MenuAct, 2> kMenuActs = {{
 
 }  // namespace
 
-bool round_held(const eng::World& w) {
-    return w.context<Game>().g.pauze2 || w.exists("obj_stoplicht") || w.exists("obj_adofzo");
-}
-
 void stop_paused_leftovers(Game& game) {
     eng::Sound& s = game.world.sound();
     for (const std::string& name : s.paused_sounds())

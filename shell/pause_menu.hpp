@@ -76,11 +76,6 @@ public:
     void on_step() override;
 };
 
-
-// The pause menu is open, the countdown light after it runs, or the round-end overlay is up: the
-// heart's refill and the tutorial hand wait.
-bool round_held(const eng::World& world);
-
 // Leaving a round from the pause menu (home and restart): its points and coins are dropped.
 void abandon_round(GameObject& button);
 // Stops the voices the pause menu left paused, but the round's tune and the disco music.

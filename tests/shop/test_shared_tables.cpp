@@ -10,7 +10,7 @@
 #include "round/good_snack_table.hpp"
 #include "round/spawn_table.hpp"
 #include "shell/bookkeeping.hpp"
-#include "shell/obj_game.hpp"
+#include "shell/draw.hpp"
 #include "shell/owned.hpp"
 #include "shop/catalogue.hpp"
 #include "shop/descriptions.hpp"
