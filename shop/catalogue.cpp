@@ -7,6 +7,7 @@
 #include "engine/types.hpp"
 #include "shell/save_schema.hpp"
 #include "shell/selections.hpp"
+#include "shop/obj_shop.hpp"
 
 namespace game {
 
@@ -135,9 +136,10 @@ constexpr std::array<TuneItem, 6> kTunes = with_round_tunes({{
 }});
 
 constexpr std::array<UpgradeItem, 2> kUpgrades{{
-    {"Disco", &G::discotimer, "discotimer", 2, 20, &G::prijsdiscoupgrade, "prijsdisco", "obj_koop_upgradedisco"},
+    {"Disco", &G::discotimer, "discotimer", 2, 20, &G::prijsdiscoupgrade, "prijsdisco", "obj_koop_upgradedisco",
+     &obj_shop::discomax},
     {"Hartje", &G::hartjetimer, "hartjetimer", -0.5, 5.5, &G::prijshartje, "prijshartje",
-     "obj_koop_upgradehartje"},
+     "obj_koop_upgradehartje", &obj_shop::hartjemax},
 }};
 
 constexpr std::array<CurrencyInfo, 3> kCurrencies{{
