@@ -21,10 +21,6 @@ constexpr double kAboveBottom = 299;
 
 }  // namespace
 
-std::span<const TabRow> tab_rows() {
-    return kTabs;
-}
-
 void ShopTab::follow_camera() {
     const eng::Camera& cam = world().camera();
     // Its x from the camera's left edge: the widths of the tabs before it, 15 apart.

@@ -13,7 +13,6 @@ struct TabRow {
     const char* sprite;
     const char* room;
 };
-std::span<const TabRow> tab_rows();
 
 class ShopTab : public GameObject {
 public:
