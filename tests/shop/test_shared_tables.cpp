@@ -12,6 +12,7 @@
 #include "shell/bookkeeping.hpp"
 #include "shell/draw.hpp"
 #include "shell/owned.hpp"
+#include "shell/save_schema.hpp"
 #include "shop/catalogue.hpp"
 #include "shop/descriptions.hpp"
 
@@ -45,6 +46,22 @@ void same_owned_flags(const Flags& flags, const Items& items, const char* what) 
         if (i.key) from_items.push_back(game::owned_flag(i.key));
     EXPECT_EQ(from_items.size(), flags.size()) << what;
     for (Flag f : flags) EXPECT_EQ(std::count(from_items.begin(), from_items.end(), f), 1) << what;
+}
+
+// The shop stores balances, levels and prices under keys of its own rows: each key must be read
+// back into the global the row names.
+TEST(SharedTables, TheShopsStoredKeysReadBackIntoTheirRowsGlobals) {
+    auto reads_into = [](const char* key, double game::Globals::*global) {
+        const auto index = game::save_key_index(key);
+        ASSERT_TRUE(index.has_value()) << key;
+        EXPECT_TRUE(game::save_schema()[*index].number_copy == global) << key;
+    };
+    for (auto c : {game::Currency::munten, game::Currency::candycanes, game::Currency::snoepjes})
+        reads_into(game::currency_info(c).key, game::currency_info(c).balance);
+    for (const game::UpgradeItem& u : game::upgrade_items()) {
+        reads_into(u.level_key, u.level);
+        reads_into(u.price_key, u.price);
+    }
 }
 
 TEST(SharedTables, TheRecountsCountTheFlagsTheShopSells) {
