@@ -3,12 +3,14 @@
 // the app and by the screenshot tool.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/world.hpp"
@@ -69,6 +71,8 @@ public:
           sprites_(eng::SpriteBank::load(o.assets / "sprites.json")),
           settings_(o.settings_file.empty() ? game::GameSettings::defaults()
                                             : game::GameSettings::from_file(o.settings_file)) {
+        // Missing art stops the start here, naming the file; the workers prepare the rest.
+        desktop_.canvas.sprite_art().prepare(sprites_, std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1);
         if (o.seed) fixed_seeds_.emplace(*o.seed);
         eng::Platform p = desktop_.platform();
         p.services.games = &games_;

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -178,6 +179,8 @@ void BM_PeakMemoryOfARound(benchmark::State& state) {
         };
         state.counters["rss_q2_MB"] = quarter_max(1);
         state.counters["rss_q4_MB"] = quarter_max(3);
+        // The peak above includes the tool writing its picture at the end; this is the play.
+        state.counters["rss_play_MB"] = *std::max_element(samples.begin(), samples.end());
     }
 }
 BENCHMARK(BM_PeakMemoryOfARound)->Iterations(1)->Unit(benchmark::kSecond);

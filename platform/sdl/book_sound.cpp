@@ -18,7 +18,7 @@ std::unique_ptr<MixerSound> make_book_sound(const synth::SoundBook& book, MixerO
         options);
     // The workers render every sound while the game starts; whatever it plays first is rendered
     // at once by the game's thread if its turn has not come.
-    if (up_front) sound->render_in_background(std::clamp(std::thread::hardware_concurrency(), 2u, 16u) - 1);
+    if (up_front) sound->render_in_background(std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1);
     return sound;
 }
 

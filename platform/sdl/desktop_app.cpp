@@ -1,5 +1,9 @@
 #include "platform/sdl/desktop_app.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/sdl/book_sound.hpp"
 #include "platform/synth/synth.hpp"
 
@@ -7,6 +11,12 @@ namespace sdlplat {
 
 namespace {
 WindowOptions window_options(const DesktopOptions& o) {
+    // Art, sound and caches come and go in large blocks: each is given back to the system when
+    // freed, rather than kept by the allocator, which otherwise raises its threshold as it sees
+    // big blocks freed and then holds on to them.
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
     WindowOptions w = o.window;
     w.view_height = o.view_height;
     return w;

@@ -37,7 +37,7 @@ struct MixerOptions {
     // Render every buffer when the mixer starts, rather than on each sound's first play.
     bool render_at_start = true;
     // Bytes the pitched copies may take together; those not playing go first.
-    std::size_t pitched_bytes = std::size_t(8) << 20;
+    std::size_t pitched_bytes = std::size_t(2) << 20;
 };
 
 // Mono 16-bit played `pitch` times faster, as interleaved frames for a device's rate and
