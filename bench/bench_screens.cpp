@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -65,6 +66,7 @@ public:
     }
     void play() { player_.emplace(world(), tools::PlayerOptions{1000000, false, 0}); }
     void stop_playing() { player_.reset(); }
+    void save(const fs::path& png) { game_.desktop().window.save_png(png); }
 
     // The intro at 60 steps a second up to the earliest step a tap may leave it.
     void intro_in_real_time() {
@@ -186,6 +188,9 @@ void BM_ScreenFrame(benchmark::State& state, const Screen& screen) {
     double worst = 0;
     for (auto _ : state) worst = std::max(worst, s.frame());
     state.counters["worst_ms"] = worst;
+    // KW_BENCH_SHOTS names a folder for a picture of each screen, to compare by eye.
+    if (const char* shots = std::getenv("KW_BENCH_SHOTS"))
+        s.save(fs::path(shots) / (std::string(screen.name) + ".png"));
 }
 
 // --- the first frames of each room --------------------------------------------------------------
