@@ -77,6 +77,7 @@ SpriteArt::Art& SpriteArt::art(const eng::Sprite& s) {
         p->frames = frames;
         p->height = s.height;
         p->bytes = std::size_t(s.width) * std::size_t(frames) * std::size_t(s.height) * 4;
+        p->index = int(a.pieces.size());
         a.pieces.push_back(std::move(p));
     }
     return art_.emplace(s.name, std::move(a)).first->second;
@@ -183,10 +184,14 @@ void SpriteArt::prepare(const eng::SpriteBank& bank, unsigned workers) {
             pieces.push_back(p.get());
         }
     stop_workers();
+    // Ahead of use in the manifest's order, each sprite's first frame before any later one: a
+    // screen shows most sprites at their first frame, and several backdrops are frames of one.
+    std::vector<Piece*> ahead = pieces;
+    std::stable_sort(ahead.begin(), ahead.end(), [](const Piece* a, const Piece* b) { return a->index < b->index; });
     {
         std::lock_guard lock(lock_);
-        checks_ = pieces;
-        ahead_ = std::move(pieces);
+        checks_ = std::move(pieces);
+        ahead_ = std::move(ahead);
         next_check_ = next_ahead_ = 0;
     }
     for (unsigned i = 0; i < std::max(1u, workers); ++i)

@@ -1,7 +1,7 @@
 // Sprite art as textures. Each art file of a sprite (all its frames side by side, or one frame)
 // is a piece, rasterized at the size the manifest gives it. Worker threads check every file at
-// start-up and rasterize pieces ahead of their first draw, in the manifest's order, while the
-// art held fits its byte budget; a piece drawn before its turn is made at once. Pieces not drawn
+// start-up and rasterize pieces ahead of their first draw, first frames first, while the art
+// held fits its byte budget; a piece drawn before its turn is made at once. Pieces not drawn
 // for a while go when the budget is exceeded, the least recently drawn first. Textures without
 // a single see-through pixel are marked opaque so they can be drawn without blending.
 #pragma once
@@ -37,7 +37,7 @@ bool fully_opaque(const SDL_Surface& argb);
 
 class SpriteArt {
 public:
-    explicit SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(64) << 20);
+    explicit SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(80) << 20);
     ~SpriteArt();
     SpriteArt(const SpriteArt&) = delete;
     SpriteArt& operator=(const SpriteArt&) = delete;
@@ -67,6 +67,7 @@ private:
         std::string sprite;
         std::filesystem::path file;
         int frame_width = 0, frames = 1, height = 0;
+        int index = 0;  // which of the sprite's art files
         std::size_t bytes = 0;
         // The game's thread only.
         std::vector<Sheet> sheets;  // a strip wider than the renderer takes is cut into several
