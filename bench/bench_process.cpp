@@ -62,8 +62,19 @@ Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     posix_spawn_file_actions_init(&actions);
     if (!errors.empty())
         posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // The child hears an interrupt even when this program was started with it ignored (in the
+    // background of a shell without job control, say).
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     Child c;
-    if (posix_spawn(&c.pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0) c.pid = -1;
+    if (posix_spawn(&c.pid, args[0], &actions, &attributes, args.data(), envp.data()) != 0) c.pid = -1;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return c;
 }
@@ -204,7 +215,12 @@ void BM_TestSprite(benchmark::State& state) {
         if (c.pid <= 0) break;
         std::this_thread::sleep_for(std::chrono::seconds(seconds));
         kill(c.pid, SIGINT);  // SDL turns it into a quit
-        peak = reap(c, false);
+        for (int wait = 0; wait < 30 && (peak = reap(c, false, false)) == 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (peak == 0) {  // it did not listen: ended the hard way, its figures still count
+            kill(c.pid, SIGKILL);
+            peak = reap(c, false);
+        }
     }
     std::ifstream in(log);
     double fps = 0;
