@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/backdrop.hpp"
 #include "round/net.hpp"
 #include "round/net_kinds.hpp"
 #include "round/twin_snack_table.hpp"
@@ -150,7 +151,7 @@ void obj_backgroundevent::on_draw(eng::Canvas& c) {
     // cuts its top off, so the floor stays at the bottom.
     const eng::Sprite& room = world().sprites().get("spr_backgroundevent");
     const double h = std::min<double>(view_h(), room.height);
-    c.sprite_part(room, 0, 0, room.height - h, 1080, h, 0, 0, 1, 1, kleur, 1);
+    eng::draw_backdrop(c, world().camera(), room, 0, 0, room.height - h, 1080, h, 0, 0, kleur);
 }
 
 void register_disco(eng::Registry& reg) {

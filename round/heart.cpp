@@ -38,7 +38,7 @@ void obj_hart::refill() {
 void obj_hart::sparkle() {
     const double sx = random().irandom_range(int(x) - 25, int(x) + 175);
     const double sy = random().irandom_range(int(y) - 25, int(y) + 175);
-    world().effects().create(eng::EffectKind::flare, sx, sy, eng::effect_medium, eng::c_red);
+    world().effects().create(eng::EffectKind::flare, sx, sy, eng::effect_medium, eng::c_red, depth);
     effecttimer = 5;
 }
 
@@ -46,7 +46,7 @@ void obj_hart::end_refill() {
     timeraan = false;
     hartverloren = false;
     timer = 0;
-    world().effects().create(eng::EffectKind::firework, x + 75, y, eng::effect_large, eng::c_red);
+    world().effects().create(eng::EffectKind::firework, x + 75, y, eng::effect_large, eng::c_red, depth);
     play_effect("snd_hartvol", -1);
 }
 

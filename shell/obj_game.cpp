@@ -126,7 +126,7 @@ double highscore_shift(double best, double current, double view_width) {
 void obj_game::firework_at_random_place(eng::Colour colour) {
     const double fx = random().irandom_range(0, view_w());
     const double fy = random().irandom_range(100, view_h() - 100);
-    world().effects().create(eng::EffectKind::firework, fx, fy, eng::effect_large, colour);
+    world().effects().create(eng::EffectKind::firework, fx, fy, eng::effect_large, colour, depth);
 }
 
 void obj_game::new_best_score() {
