@@ -11,8 +11,16 @@ void obj_hart::on_step() {
     else if (!timeraan)
         start_refill();
     if (refill_held()) return;
+    // A heart stepped after the loss that spent it waits for its next step, as one stepped before.
+    if (spent_in_step_ == world().step_count()) return;
     refill();
     if (timeraan && timer <= 60) end_refill();
+}
+
+void obj_hart::spend() {
+    hartverloren = true;
+    spent_in_step_ = world().step_count();
+    start_refill();
 }
 
 void obj_hart::start_refill() {
@@ -63,7 +71,7 @@ void obj_hart::on_draw(eng::Canvas& c) {
 void lose_heart_or_round(GameObject& loser) {
     eng::World& w = loser.world();
     if (obj_hart* heart = w.find<obj_hart>(); heart && !heart->hartverloren) {
-        heart->hartverloren = true;
+        heart->spend();
         loser.destroy();
         return;
     }
