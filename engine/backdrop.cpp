@@ -35,4 +35,9 @@ void draw_backdrop(Canvas& c, const Camera& view, const Sprite& s, int frame, do
         }
 }
 
+bool backdrop_covers(const Camera& view, double x, double y, double w, double h) {
+    return x - w <= view.x && view.x + view.width <= x + 2 * w && y - h <= view.y &&
+           view.y + view.height <= y + 2 * h;
+}
+
 }  // namespace eng

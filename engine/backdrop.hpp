@@ -13,4 +13,8 @@ namespace eng {
 void draw_backdrop(Canvas& c, const Camera& view, const Sprite& s, int frame, double left, double top, double w,
                    double h, double x, double y, Colour blend = c_white, double alpha = 1);
 
+// True when a picture of w x h drawn at (x, y) by draw_backdrop covers the whole of the camera's
+// view (its repeated bands reach one picture size past each edge).
+bool backdrop_covers(const Camera& view, double x, double y, double w, double h);
+
 }  // namespace eng

@@ -278,6 +278,11 @@ void World::place_joined() {
     joined_.clear();
 }
 
+bool World::view_covered() const {
+    return std::any_of(draw_order_.begin(), draw_order_.end(),
+                       [](const Drawn& d) { return d.instance->visible && d.instance->covers_view(); });
+}
+
 void World::draw_pass(Canvas& c, Pass pass) {
     pass_.clear();
     for (const Drawn& d : draw_order_)
@@ -306,8 +311,10 @@ void World::draw(Canvas& c) {
     sort_draw_order();
     c.begin_frame(view_width(), view_height_);
     c.begin_pass(Pass::room, camera_.x, camera_.y);
-    // The fill covers the view wherever the camera stands, past the room's edges too.
-    c.rect(camera_.x, camera_.y, camera_.x + view_width(), camera_.y + view_height_, room_->background, 1);
+    // The fill covers the view wherever the camera stands, past the room's edges too, unless a
+    // backdrop drawn over it covers the view already.
+    if (!view_covered())
+        c.rect(camera_.x, camera_.y, camera_.x + view_width(), camera_.y + view_height_, room_->background, 1);
     draw_pass(c, Pass::room);
     // A depth changed while the room was drawn: the screen pass goes by the new order.
     for (const Drawn& d : draw_order_)

@@ -164,6 +164,7 @@ private:
     void sort_draw_order();
     void draw_pass(Canvas& c, Pass pass);
     void place_joined();
+    bool view_covered() const;
 
     const Registry& registry_;
     const Rooms& rooms_;

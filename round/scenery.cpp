@@ -39,6 +39,13 @@ void obj_background::on_draw(eng::Canvas& c) {
                        x - sprite->origin_x, y - sprite->origin_y, image_blend, image_alpha);
 }
 
+// The sky pictures are opaque throughout.
+bool obj_background::covers_view() const {
+    return sprite && eng::approx(image_alpha, 1) &&
+           eng::backdrop_covers(world().camera(), x - sprite->origin_x, y - sprite->origin_y, sprite->width,
+                                sprite->height);
+}
+
 void Drifter::on_create() {
     speednegatief = x > 0 ? -1 : 1;
     const double speed = kind_.whole_speed ? random().irandom_range(int(kind_.speed_min), int(kind_.speed_max))

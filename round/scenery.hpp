@@ -10,6 +10,7 @@ class obj_background : public GameObject {
 public:
     void on_create() override;
     void on_draw(eng::Canvas& c) override;
+    bool covers_view() const override;
 };
 
 // One row per kind of drifting decoration.
