@@ -37,6 +37,13 @@ private:
     std::filesystem::path folder_;
 };
 
+// The game's data folder: `given` when one was given, else the first of `beside_program` (taken
+// from the program's own folder) and `fallback` that holds `marker`. Throws one sentence naming
+// where it looked.
+std::filesystem::path find_data_folder(const std::filesystem::path& given, const std::filesystem::path& beside_program,
+                                       const std::filesystem::path& fallback,
+                                       const std::string& marker = "sprites.json");
+
 class Clock : public eng::Clock {
 public:
     eng::LocalDate today() const override;

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <iostream>
 #include <random>
+#include <vector>
 
 #include "platform/desktop.hpp"
 
@@ -40,6 +41,36 @@ SaveArea::SaveArea(fs::path folder) : folder_(folder.empty() ? user_folder() : s
     fs::create_directories(folder_, ec);
     if (!fs::is_directory(folder_))
         throw std::runtime_error("cannot make the save folder " + folder_.string() + ": " + ec.message());
+}
+
+namespace {
+fs::path program_folder() {
+    char* p = SDL_GetBasePath();
+    if (!p) return {};
+    fs::path folder(p);
+    SDL_free(p);
+    return folder;
+}
+}  // namespace
+
+fs::path find_data_folder(const fs::path& given, const fs::path& beside_program, const fs::path& fallback,
+                          const std::string& marker) {
+    std::error_code ec;
+    if (!given.empty()) {
+        if (fs::is_regular_file(given / marker, ec)) return given;
+        throw std::runtime_error("no game data in " + given.string() + " (given with --assets): it has no " +
+                                 marker);
+    }
+    std::vector<fs::path> looked;
+    if (const fs::path base = program_folder(); !base.empty())
+        looked.push_back((base / beside_program).lexically_normal());
+    if (!fallback.empty()) looked.push_back(fallback);
+    for (const fs::path& folder : looked)
+        if (fs::is_regular_file(folder / marker, ec)) return folder;
+    std::string where;
+    for (const fs::path& folder : looked) where += (where.empty() ? "" : " and ") + folder.string();
+    throw std::runtime_error("no game data found: looked in " + (where.empty() ? "no folder" : where) +
+                             " (give the data folder with --assets DIR)");
 }
 
 eng::LocalDate Clock::today() const {
