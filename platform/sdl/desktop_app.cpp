@@ -24,6 +24,7 @@ Desktop::Desktop(const DesktopOptions& o)
       canvas(window, o.assets / "fonts.json"),
       sounds(std::make_unique<synth::SoundBook>(synth::SoundBook::load(o.assets / "sounds.json"))),
       sound(make_book_sound(*sounds, o.mixer)) {
+    if (sound->without_device()) log.debug("no sound device: playing without sound");
     log.debug("renderer " + window.renderer_name() + ", audio " + sound->driver() + ", sounds ready in " +
               std::to_string(int(sound->startup_seconds() * 1000)) + " ms");
 }

@@ -64,6 +64,8 @@ public:
     void add_startup_seconds(double s) { startup_seconds_ += s; }
 
     const std::string& driver() const { return driver_; }
+    // No sound device opened: the dummy driver plays, unheard.
+    bool without_device() const { return without_device_; }
     double startup_seconds() const { return startup_seconds_; }
     int live_voices() const;
 
@@ -95,6 +97,7 @@ private:
     int device_rate_ = 44100;
     int device_channels_ = 2;
     double startup_seconds_ = 0;
+    bool without_device_ = false;
 };
 
 }  // namespace sdlplat

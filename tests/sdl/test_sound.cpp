@@ -44,6 +44,29 @@ TEST(MixerSound, FallsBackToTheDummyDriver) {
     EXPECT_TRUE(sound.is_playing("snd_lang"));
 }
 
+// The real drivers are tried as the game tries them; what their libraries say about a missing
+// sound card is held back, and the mixer tells the desktop there was no device.
+TEST(MixerSound, LookingForADeviceIsQuiet) {
+    for (const char* driver : {"alsa", "no-such-driver", ""}) {
+        sdlplat::MixerOptions o;
+        o.driver = driver;
+        o.render_at_start = false;
+        ::testing::internal::CaptureStderr();
+        bool without = false;
+        std::string used;
+        {
+            MixerSound sound({"snd_kort"}, [](const std::string&) { return tone(0.05); }, o);
+            without = sound.without_device();
+            used = sound.driver();
+        }
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(without, used == "dummy") << driver;
+        if (without) {
+            EXPECT_EQ(said, "") << driver;
+        }
+    }
+}
+
 TEST(MixerSound, TracksVoicesThroughPauseResumeAndStop) {
     MixerSound sound = make_mixer(8);
     sound.play("snd_lang", 1, false, 1, 1);
