@@ -42,7 +42,7 @@ eng::Platform Desktop::platform() {
 }
 
 void Desktop::run(eng::World& world, const Overlay& overlay) {
-    run_window(LoopParts{world, window, canvas, pump, &notices, overlay});
+    run_window(LoopParts{world, window, canvas, pump, &notices, overlay, sound.get()});
 }
 
 void Desktop::run_offscreen(eng::World& world, int steps, const std::filesystem::path& png,

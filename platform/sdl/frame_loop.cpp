@@ -74,30 +74,69 @@ void step_once(LoopParts& parts, NoticePainter& painter) {
     parts.canvas.flush();  // the notice's text is in the picture before it is shown or saved
 }
 
-void run_window(LoopParts parts) {
-    NoticePainter painter;
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    const double step_seconds = 1.0 / 60.0;
-    double behind = step_seconds;  // the first step runs at once
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool running = true;
-    while (running) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        behind = std::min(behind + double(now - last) / frequency, kMaxCatchUp * step_seconds);
-        last = now;
-        while (running && behind >= step_seconds) {
-            running = parts.pump.pump(parts.world.input(), parts.window, parts.overlay.keep_for_game);
-            if (!running) break;
-            step_once(parts, painter);
-            parts.window.present();
-            behind -= step_seconds;
-        }
-        if (!running) break;
-        const double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
-        const double wait = step_seconds - behind - spent;
-        if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+namespace {
+constexpr double kStepSeconds = 1.0 / 60.0;
+constexpr int kAwayWaitMs = 250;  // how often a suspended window looks up when nothing happens
+}  // namespace
+
+WindowLoop::WindowLoop(LoopParts parts)
+    : parts_(std::move(parts)),
+      frequency_(double(SDL_GetPerformanceFrequency())),
+      behind_(kStepSeconds),  // the first step runs at once
+      last_(SDL_GetPerformanceCounter()) {}
+
+bool WindowLoop::pump() {
+    if (parts_.pump.pump(parts_.world.input(), parts_.window, parts_.overlay.keep_for_game)) return true;
+    parts_.world.end_game();
+    return false;
+}
+
+void WindowLoop::suspend() {
+    suspended_ = true;
+    if (parts_.sound) parts_.sound->suspend();
+}
+
+void WindowLoop::wake() {
+    suspended_ = false;
+    if (parts_.sound) parts_.sound->wake();
+    // Time away is not game time: the next step runs at once, with nothing to catch up.
+    behind_ = kStepSeconds;
+    last_ = SDL_GetPerformanceCounter();
+}
+
+bool WindowLoop::pass() {
+    if (!pump()) return false;
+    if (parts_.pump.away()) {
+        if (!suspended_) suspend();
+        SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
+        parts_.window.present();  // the last picture stays on show, uncovered or not
+        return true;
     }
-    parts.world.end_game();
+    if (suspended_) wake();
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    behind_ = std::min(behind_ + double(now - last_) / frequency_, kMaxCatchUp * kStepSeconds);
+    last_ = now;
+    bool first = true;
+    while (behind_ >= kStepSeconds) {
+        if (!first) {
+            if (!pump()) return false;
+            if (parts_.pump.away()) return true;
+        }
+        first = false;
+        step_once(parts_, painter_);
+        parts_.window.present();
+        behind_ -= kStepSeconds;
+    }
+    const double spent = double(SDL_GetPerformanceCounter() - last_) / frequency_;
+    const double wait = kStepSeconds - behind_ - spent;
+    if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+    return true;
+}
+
+void run_window(LoopParts parts) {
+    WindowLoop loop(std::move(parts));
+    while (loop.pass()) {
+    }
 }
 
 void run_offscreen(LoopParts parts, int steps, const std::filesystem::path& png,

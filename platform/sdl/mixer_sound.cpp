@@ -252,6 +252,20 @@ void MixerSound::stop_all() {
     std::fill(voices_.begin(), voices_.end(), Voice{});
 }
 
+void MixerSound::suspend() {
+    for (int ch = 0; ch < int(voices_.size()); ++ch)
+        if (alive(ch) && !Mix_Paused(ch) && std::find(held_.begin(), held_.end(), ch) == held_.end()) {
+            Mix_Pause(ch);
+            held_.push_back(ch);
+        }
+}
+
+void MixerSound::wake() {
+    for (int ch : held_)
+        if (alive(ch) && !voices_[std::size_t(ch)].paused) Mix_Resume(ch);
+    held_.clear();
+}
+
 std::vector<std::string> MixerSound::paused_sounds() const {
     std::vector<std::string> out;
     for (int ch = 0; ch < int(voices_.size()); ++ch) {

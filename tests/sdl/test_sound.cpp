@@ -95,6 +95,28 @@ TEST(MixerSound, TracksVoicesThroughPauseResumeAndStop) {
     EXPECT_EQ(sound.live_voices(), 0);
 }
 
+TEST(MixerSound, ASuspensionHoldsEveryVoiceAndKeepsTheGamesOwnPauses) {
+    MixerSound sound = make_mixer(8);
+    sound.play("snd_kort", 1, false, 1, 1);  // 50 ms: over at once unless held
+    sound.play("snd_muziek", 0, true, 1, 1);
+    sound.play("snd_lang", 0, false, 1, 1);
+    sound.pause("snd_lang");  // the game's pause
+    sound.suspend();
+    EXPECT_EQ(Mix_Paused(-1), 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(sound.is_playing("snd_kort")) << "held where it was";
+    EXPECT_FALSE(sound.is_paused("snd_kort")) << "the game never paused it";
+    EXPECT_FALSE(sound.is_paused("snd_muziek"));
+    EXPECT_TRUE(sound.is_paused("snd_lang"));
+    sound.wake();
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the game's pause stays";
+    EXPECT_TRUE(sound.is_paused("snd_lang"));
+    for (int i = 0; i < 100 && sound.is_playing("snd_kort"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(sound.is_playing("snd_kort")) << "it went on and ended";
+    EXPECT_TRUE(sound.is_playing("snd_muziek"));
+}
+
 TEST(MixerSound, AFullMixerDropsTheLeastImportantVoice) {
     MixerSound sound = make_mixer(2);
     sound.play("snd_lang", 1, true, 1, 1);
