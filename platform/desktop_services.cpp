@@ -1,7 +1,9 @@
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <ctime>
 #include <iostream>
@@ -105,8 +107,9 @@ void Vibration::vibrate(int milliseconds, int strength) {
     log_.debug("vibrate " + std::to_string(milliseconds) + " ms at strength " + std::to_string(strength));
 }
 
-Links::Links(eng::Log& log, Opener opener) : log_(log), opener_(std::move(opener)) {
-    if (!opener_) opener_ = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+Links::Links(eng::Log& log, eng::Messages& messages, Opener opener)
+    : log_(log), messages_(messages), opener_(std::move(opener)) {
+    if (!opener_) opener_ = system_opener;
 }
 
 bool Links::is_web_link(const std::string& url) {
@@ -123,12 +126,41 @@ bool Links::is_web_link(const std::string& url) {
     });
 }
 
+namespace {
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+// SDL hands links to xdg-open on these desktops.
+bool on_path(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    for (std::size_t start = 0; start <= dirs.size();) {
+        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+        const fs::path dir = dirs.substr(start, end - start);
+        if (!dir.empty() && access((dir / program).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+#endif
+}  // namespace
+
+bool Links::system_opener(const std::string& url) {
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+    if (!on_path("xdg-open")) {
+        SDL_SetError("no program to open links with (xdg-open, of the Debian package xdg-utils)");
+        return false;
+    }
+#endif
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
 void Links::open(const std::string& url) {
     if (!is_web_link(url)) {
         log_.debug("refused to open a link that is not a web address: " + url);
         return;
     }
-    if (!opener_(url)) log_.debug("could not open " + url + ": " + SDL_GetError());
+    if (opener_(url)) return;
+    log_.debug("could not open " + url + ": " + SDL_GetError());
+    messages_.show("Deze link kan hier niet geopend worden. Je vindt hem op " + url);
 }
 
 std::uint64_t TimeSeeds::next_seed() {

@@ -18,7 +18,7 @@ Desktop::Desktop(const DesktopOptions& o)
       save_area(o.save_dir),
       display(o.display),
       vibration(log),
-      links(log),
+      links(log, notices),
       review(log),
       window(window_options(o)),
       canvas(window, o.assets / "fonts.json"),

@@ -40,8 +40,9 @@ TEST(DesktopLinks, OnlyWebLinksAreOpened) {
     };
     for (const Case& c : cases) {
         headless::RecordingLog log;
+        headless::RecordingMessages messages;
         std::vector<std::string> opened;
-        desktop::Links links(log, [&](const std::string& url) {
+        desktop::Links links(log, messages, [&](const std::string& url) {
             opened.push_back(url);
             return true;
         });
@@ -49,6 +50,22 @@ TEST(DesktopLinks, OnlyWebLinksAreOpened) {
         EXPECT_EQ(opened.size(), c.opened ? 1u : 0u) << c.url;
         EXPECT_EQ(log.calls.size(), c.opened ? 0u : 1u) << c.url;
     }
+}
+
+// A desktop without a program to open links (no xdg-open): the log says why and the player is
+// told where the link leads, instead of a button that silently does nothing.
+TEST(DesktopLinks, ALinkThatCannotBeOpenedIsLoggedAndShown) {
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "", 1);
+    headless::RecordingLog log;
+    headless::RecordingMessages messages;
+    desktop::Links links(log, messages);
+    links.open("https://example.org/kwamboletbroodje");
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(log.calls.size(), 1u);
+    EXPECT_NE(log.calls[0].find("xdg-open"), std::string::npos) << log.calls[0];
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_NE(messages.calls[0].find("https://example.org/kwamboletbroodje"), std::string::npos);
 }
 
 TEST(DesktopVibration, WithoutARumbleDeviceItLogs) {
