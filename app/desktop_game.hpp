@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/games_overlay.hpp"
 #include "app/options.hpp"
 #include "engine/world.hpp"
 #include "platform/local_games.hpp"
@@ -30,6 +31,7 @@ public:
           games_(desktop_.save_area.folder(), desktop_.log,
                  std::vector<std::string>(game::kAchievements.begin(), game::kAchievements.end())),
           sprites_(eng::SpriteBank::load(assets_ / "sprites.json")),
+          games_overlay_(games_, sprites_, view_height_),
           settings_(o.settings_file.empty() ? game::GameSettings::defaults()
                                             : game::GameSettings::from_file(o.settings_file)) {
         desktop_.log.debug("data from " + assets_.string());
@@ -52,18 +54,12 @@ public:
 
     void start() { world_->start("rm_beginvoorbegin"); }
 
-    // The games service's screens take the pointer while they show; a release closes them.
+    // The games service's screens take the pointer while they show.
     sdlplat::Overlay overlay() {
-        return sdlplat::Overlay{
-            [this](const eng::InputEvent& e) {
-                using K = eng::InputEvent::Kind;
-                const bool pointer = e.kind == K::down || e.kind == K::up || e.kind == K::move || e.kind == K::cancel;
-                if (!games_.overlay_open() || !pointer) return true;
-                if (e.kind == K::up) games_.close_overlay();
-                return false;
-            },
-            [this](sdlplat::SdlCanvas& c) { games_.draw_overlay(c, 1080, view_height_); }};
+        return sdlplat::Overlay{[this](const eng::InputEvent& e) { return games_overlay_.keep_for_game(e); },
+                                [this](sdlplat::SdlCanvas& c) { games_overlay_.draw(c); }};
     }
+    desktop::LocalGames& games() { return games_; }
 
 private:
     static sdlplat::DesktopOptions desktop_options(const GameOptions& o, const std::filesystem::path& assets,
@@ -83,6 +79,7 @@ private:
     sdlplat::Desktop desktop_;
     desktop::LocalGames games_;
     eng::SpriteBank sprites_;
+    GamesOverlay games_overlay_;
     game::GameSettings settings_;
     std::optional<eng::FixedSeedSource> fixed_seeds_;
     std::unique_ptr<eng::World> world_;
