@@ -106,3 +106,36 @@ TEST(DesktopNotices, AreDrawnOverTheView) {
 }
 
 }  // namespace
+
+namespace {
+
+// The data folder: the one given, else the one beside the program, else the source tree's; none
+// found is one sentence naming every place looked in.
+TEST(DesktopDataFolder, GivenThenBesideTheProgramThenTheSourceTree) {
+    sdltest::TempFolder temp;
+    const auto beside = temp.path() / "share" / "kwambolet", source = temp.path() / "source" / "assets";
+    const auto given = temp.path() / "mine", empty = temp.path() / "empty";
+    for (const auto& f : {beside, source, given, empty}) std::filesystem::create_directories(f);
+    for (const auto& f : {beside, source, given}) sdltest::write_file(f / "sprites.json", "{}");
+    // An absolute folder stands for the one beside the program here.
+    EXPECT_EQ(desktop::find_data_folder({}, beside, source), beside);
+    EXPECT_EQ(desktop::find_data_folder({}, empty, source), source);
+    EXPECT_EQ(desktop::find_data_folder(given, beside, source), given);
+    auto sentence = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    const std::string none = sentence([&] { desktop::find_data_folder({}, empty, temp.path() / "nowhere"); });
+    EXPECT_NE(none.find(empty.string()), std::string::npos) << none;
+    EXPECT_NE(none.find((temp.path() / "nowhere").string()), std::string::npos) << none;
+    EXPECT_NE(none.find("--assets"), std::string::npos) << none;
+    const std::string bad = sentence([&] { desktop::find_data_folder(empty, beside, source); });
+    EXPECT_NE(bad.find(empty.string()), std::string::npos) << bad;
+    EXPECT_NE(bad.find("--assets"), std::string::npos) << bad;
+}
+
+}  // namespace
