@@ -160,7 +160,7 @@ void Links::open(const std::string& url) {
     }
     if (opener_(url)) return;
     log_.debug("could not open " + url + ": " + SDL_GetError());
-    messages_.show("Deze link kan hier niet geopend worden. Je vindt hem op " + url);
+    messages_.show("Deze link kan hier niet geopend worden. Je vindt hem op:\n" + url);
 }
 
 std::uint64_t TimeSeeds::next_seed() {

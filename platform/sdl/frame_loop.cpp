@@ -32,18 +32,24 @@ std::string wrap_text(SdlCanvas& canvas, const std::string& font, const std::str
     return out;
 }
 
+namespace {
+constexpr int kNoticeWidth = 840;  // the text's width in view pixels, inside the box's padding
+}  // namespace
+
 void NoticePainter::draw(SdlCanvas& canvas, const desktop::Notices& notices) {
     if (notices.empty()) return;
     const std::string font = canvas.texts().has_font(font_) ? font_ : "";
     if (wrapped_for_ != notices.current()) {
         wrapped_for_ = notices.current();
-        wrapped_ = wrap_text(canvas, font, wrapped_for_, 840);
+        wrapped_ = wrap_text(canvas, font, wrapped_for_, kNoticeWidth);
     }
     const double alpha = notices.current_alpha();
     const TextArt art = canvas.texts().get(font, eng::HAlign::center, wrapped_);
     const double vw = canvas.window().view_width(), vh = canvas.window().view_height();
+    // A word wider than the box (a web address) shrinks the text rather than leave the screen.
+    const double scale = art.width > kNoticeWidth ? double(kNoticeWidth) / art.width : 1;
     const double pad = 36, bottom = vh - 200;
-    const double w = art.width + 2 * pad, h = art.height + 2 * pad;
+    const double w = art.width * scale + 2 * pad, h = art.height * scale + 2 * pad;
     canvas.begin_pass(eng::Pass::screen, 0, 0);
     canvas.rounded_rect(vw / 2 - w / 2, bottom - h, vw / 2 + w / 2, bottom, 32, eng::make_colour(28, 24, 30),
                         0.86 * alpha);
@@ -53,7 +59,7 @@ void NoticePainter::draw(SdlCanvas& canvas, const desktop::Notices& notices) {
     canvas.set_valign(eng::VAlign::top);
     canvas.set_colour(eng::c_white);
     canvas.set_alpha(alpha);
-    canvas.text(vw / 2, bottom - h + pad, wrapped_, 1, 1);
+    canvas.text(vw / 2, bottom - h + pad, wrapped_, scale, scale);
     canvas.set_font(saved.font);
     canvas.set_halign(saved.halign);
     canvas.set_valign(saved.valign);

@@ -105,6 +105,20 @@ TEST(DesktopNotices, AreDrawnOverTheView) {
     EXPECT_TRUE(view.canvas.state().font.empty()) << "the game's draw state is left as it was";
 }
 
+// A web address is one long word: the text shrinks to fit instead of running off the screen.
+TEST(DesktopNotices, AWordWiderThanTheBoxStaysOnTheScreen) {
+    sdltest::Offscreen view;
+    desktop::Notices notices;
+    notices.show("Je vindt hem op:\nhttps://kwamboletbroodje.example.org/community/uitnodiging/kerst");
+    for (int i = 0; i < 30; ++i) notices.advance();
+    sdlplat::NoticePainter painter;
+    painter.draw(view.canvas, notices);
+    view.read();
+    const SDL_Rect box = view.lit_box(0, 1200, 1080, 1920);
+    EXPECT_GT(box.x, 20) << "clear of the left edge";
+    EXPECT_LT(box.x + box.w, 1060) << "clear of the right edge";
+}
+
 }  // namespace
 
 namespace {
