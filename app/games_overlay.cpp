@@ -71,8 +71,10 @@ const std::vector<AchievementText>& achievement_texts() {
 
 namespace {
 
-constexpr double kPanelLeft = 65, kPanelTop = 170, kPanelWidth = 950;
-constexpr double kTitleY = kPanelTop + 190, kRowsTop = 560, kRowHeight = 125;
+// One panel size on every view height, so its garland keeps its shape; taller views centre it.
+constexpr double kPanelLeft = 65, kPanelWidth = 950, kPanelHeight = 1580;
+// From the panel's top: the title below the garland, then the rows.
+constexpr double kTitleY = 190, kRowsY = 390, kRowHeight = 125;
 constexpr double kArrowScale = 0.6;
 const eng::Colour kBarEmpty = eng::make_colour(236, 214, 170);
 const eng::Colour kBarFilling = eng::make_colour(232, 150, 40);
@@ -90,11 +92,12 @@ GamesOverlay::GamesOverlay(desktop::LocalGames& games, const eng::SpriteBank& sp
     : games_(games), sprites_(sprites), view_height_(view_height) {}
 
 GamesOverlay::Box GamesOverlay::panel() const {
-    return {kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, view_height_ - kPanelTop};
+    const double top = (view_height_ - kPanelHeight) / 2;
+    return {kPanelLeft, top, kPanelLeft + kPanelWidth, top + kPanelHeight};
 }
 
 GamesOverlay::Box GamesOverlay::cross() const {
-    const double cx = kPanelLeft + kPanelWidth - 100, cy = kPanelTop + 150;  // below the garland
+    const double cx = kPanelLeft + kPanelWidth - 100, cy = panel().top + 150;  // below the garland
     return {cx - 55, cy - 55, cx + 55, cy + 55};
 }
 
@@ -105,7 +108,7 @@ GamesOverlay::Box GamesOverlay::arrow(int direction) const {
 }
 
 int GamesOverlay::rows_per_page() const {
-    return std::max(1, int((arrow(1).top - 30 - kRowsTop) / kRowHeight));
+    return std::max(1, int((arrow(1).top - 30 - panel().top - kRowsY) / kRowHeight));
 }
 
 int GamesOverlay::pages() const {
@@ -153,7 +156,8 @@ void GamesOverlay::draw(eng::Canvas& c) {
 
 void GamesOverlay::draw_achievements(eng::Canvas& c) const {
     c.set_halign(eng::HAlign::center);
-    game::draw_text_standard(c, 540, kTitleY, "Prestaties", 0, eng::c_red, 1.1);
+    const double top = panel().top;
+    game::draw_text_standard(c, 540, top + kTitleY, "Prestaties", 0, eng::c_red, 1.1);
     int earned = 0;
     for (const std::string& id : games_.order()) {
         const auto& all = games_.achievements();
@@ -162,7 +166,7 @@ void GamesOverlay::draw_achievements(eng::Canvas& c) const {
         if (it != all.end() && (it->second.unlocked || (t && t->goal > 0 && it->second.progress >= t->goal)))
             ++earned;
     }
-    game::draw_text_standard(c, 540, kTitleY + 105,
+    game::draw_text_standard(c, 540, top + kTitleY + 105,
                              std::to_string(earned) + " van de " + std::to_string(games_.order().size()) +
                                  " behaald",
                              3, game::kPanelTextColour, 0.7);
@@ -173,7 +177,7 @@ void GamesOverlay::draw_achievements(eng::Canvas& c) const {
         if (n >= order.size()) break;
         const AchievementText* t = text_of(order[n]);
         const AchievementText fallback{order[n].c_str(), order[n].c_str(), 0};
-        draw_row(c, t ? *t : fallback, kRowsTop + i * kRowHeight);
+        draw_row(c, t ? *t : fallback, top + kRowsY + i * kRowHeight);
     }
     const eng::Sprite& arrow_art = sprites_.get("spr_pijltje");
     const double ay = (arrow(1).top + arrow(1).bottom) / 2;
@@ -215,7 +219,7 @@ void GamesOverlay::draw_leaderboard(eng::Canvas& c) const {
     const Box p = panel();
     const double mid = (p.top + p.bottom) / 2;
     c.set_halign(eng::HAlign::center);
-    game::draw_text_standard(c, 540, kTitleY, "Highscores", 0, eng::c_red, 1.1);
+    game::draw_text_standard(c, 540, p.top + kTitleY, "Highscores", 0, eng::c_red, 1.1);
     c.set_alpha(1);
     c.sprite(sprites_.get("spr_knop_leaderboard"), 0, 540 - 1.5 * 65, mid - 520, 1.5, 1.5);
     game::draw_text_standard(c, 540, mid - 260, "Jouw beste score", 3, game::kPanelTextColour, 0.9);
