@@ -1,6 +1,6 @@
 #include "round/heart.hpp"
 
-#include "shell/pause_menu.hpp"
+#include "round/round_held.hpp"
 #include "shell/selections.hpp"
 
 namespace game {

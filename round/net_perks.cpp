@@ -64,8 +64,8 @@ bool any_in_band(const obj_vangnet& net, double above, double below,
 void coin_award(obj_vangnet& net) {
     Globals& g = net.g();
     if (g.points < net.pointsvoormunten) return;
-    const bool five = net.fixmunten;  // the pop-up below clears it
-    pop_up(net.world(), kCoinPopUp, false);
+    const PopUp* shown = pop_up(net.world(), kCoinPopUp, false);
+    const bool five = shown && shown->five_coins;
     coin_sound(net, -1);
     net.pointsvoormunten += five ? 50 : 10;
     g.verkregenmunten += (five ? 5 : 1) * net.muntenverdubbelen;

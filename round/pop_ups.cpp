@@ -18,15 +18,18 @@ const std::array<PopUpKind, 3>& pop_up_kinds() {
     return kKinds;
 }
 
-int PopUp::coin_frame() {
+void PopUp::show_award() {
     // Frames 0 and 1: a single award, plain or doubled; 2 and 3: a five-coin award.
-    if (toeter) return 2;
+    if (toeter) {
+        five_coins = true;  // the box bonus; the net's mark stays for its own award
+        image_index = 2;
+        return;
+    }
     obj_vangnet* net = world().find<obj_vangnet>();
-    const bool five = net && net->fixmunten;
-    if (five) net->fixmunten = false;
+    five_coins = net && net->fixmunten;
+    if (five_coins) net->fixmunten = false;  // spent: the next award is a single one again
     const bool doubled = net && net->muntenverdubbelen == 2;
-    if (doubled) return five ? 3 : 1;
-    return five ? 2 : 0;
+    image_index = (five_coins ? 2 : 0) + (doubled ? 1 : 0);
 }
 
 void PopUp::scale_to(double units) {
@@ -37,7 +40,10 @@ void PopUp::on_create() {
     leven = kind_.leven;
     leven2 = kind_.leven2;
     image_speed = 0;
-    image_index = kind_.frame >= 0 ? kind_.frame : coin_frame();
+    if (kind_.frame >= 0)
+        image_index = kind_.frame;
+    else
+        show_award();
     scale_to(leven);
 }
 
@@ -52,10 +58,10 @@ void PopUp::on_step() {
     if (leven2 <= 0) destroy();
 }
 
-void pop_up(eng::World& w, const char* name, bool toeter) {
+PopUp* pop_up(eng::World& w, const char* name, bool toeter) {
     const double x = w.random().irandom_range(200, w.view_width() - 200);
     const double y = w.random().irandom_range(300, w.view_height() - 600);
-    w.create_as<PopUp>(name, x, y, "muntenoppak", [toeter](PopUp& p) { p.toeter = toeter; });
+    return w.create_as<PopUp>(name, x, y, "muntenoppak", [toeter](PopUp& p) { p.toeter = toeter; });
 }
 
 void register_pop_ups(eng::Registry& reg) {

@@ -29,18 +29,21 @@ public:
     explicit PopUp(const PopUpKind& kind) : kind_(kind) {}
     double leven = 0;
     double leven2 = 0;
-    bool toeter = false;  // creation value: a box bonus (the five-coin image)
+    bool toeter = false;      // creation value: a box bonus (the five-coin image)
+    bool five_coins = false;  // the coin pop-up shows a five-coin award
     void on_create() override;
     void on_step() override;
 
 private:
-    int coin_frame();
+    void show_award();
     void scale_to(double units);
     const PopUpKind& kind_;
 };
 
-// A pop-up at a random spot of the coin area, on the layer "muntenoppak".
-void pop_up(eng::World& world, const char* name, bool toeter = false);
+// A pop-up at a random spot of the coin area, on the layer "muntenoppak". A coin pop-up that shows
+// a five-coin award the net's `fixmunten` marks spends that mark as it is made, so the award's
+// size is read from the pop-up (`five_coins`), not from the net.
+PopUp* pop_up(eng::World& world, const char* name, bool toeter = false);
 
 void register_pop_ups(eng::Registry& reg);
 

@@ -1,6 +1,7 @@
 #include "round/power_ups.hpp"
 
 #include "round/tutorial_hand.hpp"
+#include "shell/round_access.hpp"
 
 namespace game {
 

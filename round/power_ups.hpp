@@ -41,10 +41,6 @@ private:
     bool anti_;
 };
 
-// Starts a power-up's 900-step timer, shown at (x, y); the effect itself is switched on by the
-// caller (the controller's hand-over of the waiting power-up, or a pickup meeting the net).
-void start_power_up(eng::World& world, bool antischimmel, double x, double y);
-
 void register_power_ups(eng::Registry& reg);
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "round/tutorial_hand.hpp"
 #include "round/warning.hpp"
 #include "round/water_gun.hpp"
+#include "shell/round_access.hpp"
 
 namespace game {
 

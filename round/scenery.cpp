@@ -2,17 +2,23 @@
 
 #include <array>
 
+#include "shell/round_access.hpp"
 #include "shell/selections.hpp"
 
 namespace game {
 
 namespace {
 
+// Fields left out are off: no overlap check, never mirrored, no flapping, frame 0.
 const std::array<DrifterKind, 4> kKinds = {{
-    {"obj_wolk", "spr_wolk", 2, 5, true, 360, 1581, false, 0, false, 3},
-    {"obj_luchtballon", "spr_luchtballon", 1, 1.5, false, 300, 1381, true, 0, false, 3},
-    {"obj_vogel", "spr_vogel", 1.8, 2.3, false, 300, 1381, true, +1, true, 0},
-    {"obj_heks", "", 5.3, 5.8, false, 300, 1381, true, -1, true, 0},
+    {.name = "obj_wolk", .sprite = "spr_wolk", .speed_min = 2, .speed_max = 5, .whole_speed = true,
+     .leven = 360, .right_bound = 1581, .random_frames = 3},
+    {.name = "obj_luchtballon", .sprite = "spr_luchtballon", .speed_min = 1, .speed_max = 1.5, .leven = 300,
+     .right_bound = 1381, .removes_overlap = true, .random_frames = 3},
+    {.name = "obj_vogel", .sprite = "spr_vogel", .speed_min = 1.8, .speed_max = 2.3, .leven = 300,
+     .right_bound = 1381, .removes_overlap = true, .mirror_when = +1, .flaps = true},
+    {.name = "obj_heks", .sprite = "", .speed_min = 5.3, .speed_max = 5.8, .leven = 300, .right_bound = 1381,
+     .removes_overlap = true, .mirror_when = -1, .flaps = true},
 }};
 
 bool in_sky_room(const eng::World& w) { return w.in_room("rm_game") || w.in_room("rm_home") || w.in_room("rm_highscore"); }

@@ -45,10 +45,6 @@ public:
     void on_step() override { x += 2; }
 };
 
-// Each kind below its cap gets one new instance outside the view (the controller, every step in
-// the home, game and game-over rooms).
-void keep_the_sky_filled(eng::World& world, bool clouds, bool balloons_and_birds);
-
 void register_scenery(eng::Registry& reg);
 
 }  // namespace game

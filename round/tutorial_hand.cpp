@@ -2,7 +2,7 @@
 
 #include "round/net.hpp"
 #include "round/net_kinds.hpp"
-#include "shell/pause_menu.hpp"
+#include "round/round_held.hpp"
 #include "shell/save_file.hpp"
 
 namespace game {

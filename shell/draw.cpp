@@ -1,6 +1,7 @@
 #include "shell/draw.hpp"
 
 #include <array>
+#include <cmath>
 
 #include "engine/types.hpp"
 
@@ -10,6 +11,13 @@ const std::string& font_by_number(int number) {
     static const std::array<std::string, 5> fonts = {"fnt_fortnight", "fnt_fortnight2", "fnt_fortnight3",
                                                      "fnt_fortnight4", "fnt_fortnight"};
     return fonts[std::size_t(number) < fonts.size() ? std::size_t(number) : 0];
+}
+
+std::string coins_text(double coins) {
+    if (coins < 10000) return eng::number_to_text(std::floor(coins));
+    // Without the last digit, in hundreds: 10000 -> 10, 10100 -> 10.10, 12345 -> 12.34.
+    const double hundreds = std::floor(coins / 10) / 100;
+    return eng::number_to_text(hundreds) + "K";
 }
 
 void draw_text_shadow(eng::Canvas& c, double x, double y, const std::string& text, int font, eng::Colour colour,

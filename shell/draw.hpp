@@ -1,4 +1,5 @@
-// Drawing helpers shared by the screens: text with a soft shadow, and the game's font numbers.
+// Drawing helpers shared by the screens: text with a soft shadow, the game's font numbers and
+// the short coin balance.
 #pragma once
 
 #include <string>
@@ -9,6 +10,10 @@ namespace game {
 
 // The fonts by the numbers the game passes around.
 const std::string& font_by_number(int number);
+
+// Coin balances from 10000 on in the short form ("10K", "10.10K"), on the home screen and in the
+// shop's frame.
+std::string coins_text(double coins);
 
 // A text with a soft shadow made of blur x blur faint copies (each at alpha strength / blur²),
 // then the text itself at full alpha in its colour. Leaves the font it set, alpha 1 and the

@@ -54,8 +54,6 @@ void Game::submit_highscore(double score) {
 
 void Game::vibrate(int milliseconds, int strength) { world.services().vibration->vibrate(milliseconds, strength); }
 
-void Game::log(const std::string& line) { world.services().log->debug(line); }
-
 std::filesystem::path default_asset_dir() { return KW_ASSET_DIR; }
 
 const eng::SpriteBank& sprites() {

@@ -38,7 +38,6 @@ public:
     void increment(const char* achievement, double by);
     void submit_highscore(double score);
     void vibrate(int milliseconds, int strength);
-    void log(const std::string& line);
 
 private:
     bool working_ = false;

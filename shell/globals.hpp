@@ -1,6 +1,6 @@
 // The game-wide state every object shares: one structure, each value under its own name, with
-// its default. The values with a save key are working copies of the save file (see
-// stored_numbers / stored_bools).
+// its default. The values with a save key are working copies of the save file (each key in
+// save_schema names its copy).
 #pragma once
 
 #include <span>
@@ -144,19 +144,6 @@ struct Globals {
 
 // The ordinary snacks hold still: the round is frozen, or the burp holds them while the net moves.
 inline bool snacks_frozen(const Globals& g) { return g.pauze || g.pauzezondervangnet; }
-
-// The globals that are working copies of a save key of the same kind.
-struct StoredNumber {
-    const char* key;
-    double Globals::*global;
-};
-struct StoredBool {
-    const char* key;
-    bool Globals::*global;
-};
-// Every stored value but "highscore" (the controller's own `Highscore`).
-std::span<const StoredNumber> stored_numbers();
-std::span<const StoredBool> stored_bools();
 
 // The twelve per-round snack counters (aantal...ingame).
 std::span<double Globals::* const> round_snack_counters();

@@ -7,11 +7,11 @@
 
 #include "shell/achievements.hpp"
 #include "shell/draw.hpp"
-#include "round/power_ups.hpp"
-#include "round/scenery.hpp"
 #include "shell/selections.hpp"
 #include "shell/owned.hpp"
 #include "shell/save_file.hpp"
+#include "shell/round_access.hpp"
+#include "shell/save_schema.hpp"
 #include "shell/shop_access.hpp"
 
 namespace game {
@@ -25,8 +25,10 @@ void obj_game::make_save_object() {
 void obj_game::read_stored_values() {
     SaveFile& s = save();
     Highscore = s.get_number("highscore");
-    for (const StoredNumber& n : stored_numbers()) g().*n.global = s.get_number(n.key);
-    for (const StoredBool& b : stored_bools()) g().*b.global = s.get_bool(b.key);
+    for (const SaveKey& k : save_schema()) {
+        if (k.number_copy) g().*k.number_copy = s.get_number(k.key);
+        if (k.bool_copy) g().*k.bool_copy = s.get_bool(k.key);
+    }
     // Owned from the first start, whatever the file holds; nothing ever stores them.
     g().goudenkwamboletbroodje = g().diamantenkwamboletbroodje = true;
     g().koetsjietas = g().goudenvangnet = true;
@@ -255,14 +257,6 @@ void obj_game::on_end_step() {
 
 // --- rooms and app end --------------------------------------------------------------------------
 
-std::string round_tune(double index) {
-    static constexpr std::array<const char*, 6> tunes = {"snd_muziekje2", "snd_muziekje",
-                                                         "snd_muziekje3", "snd_muziekje4",
-                                                         "snd_halloweensoundtrack", "snd_kerstmuziekje"};
-    if (!(index >= 0 && index <= 5) || index != std::floor(index)) return {};
-    return tunes[std::size_t(index)];
-}
-
 void obj_game::start_round_room() {
     const double nx = world().room_width() / 2.0 - (net_index(g()) == 3 ? 25 : 0);
     eng::Instance* net = world().create("obj_vangnet", nx, -400, "Speler");
@@ -309,13 +303,6 @@ void drop_round_score(GameObject& b) {
     b.play_effect("snd_button", -1);
     b.g().points = b.g().verkregenmunten = 0;
     if (auto* c = b.world().find<obj_game>()) c->verkregenmuntenfix = 0;
-}
-
-std::string coins_text(double coins) {
-    if (coins < 10000) return eng::number_to_text(std::floor(coins));
-    // Without the last digit, in hundreds: 10000 -> 10, 10100 -> 10.10, 12345 -> 12.34.
-    const double hundreds = std::floor(coins / 10) / 100;
-    return eng::number_to_text(hundreds) + "K";
 }
 
 void obj_game::draw_home(eng::Canvas& c) {

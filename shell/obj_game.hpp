@@ -65,13 +65,7 @@ private:
 // coins dropped (the next game-over screen credits its own coins again).
 void drop_round_score(GameObject& button);
 
-// Coin balances from 10000 on in the short form ("10K", "10.10K").
-std::string coins_text(double coins);
-
 // The sideways shift of the game-over "Highscore: " line for a new best, by its digits.
 double highscore_shift(double best, double current_shift, double view_width);
-
-// The round's tune for a tune index; empty for an index outside the table.
-std::string round_tune(double selectedmuziekje);
 
 }  // namespace game

@@ -30,16 +30,12 @@ void resume_after_light(GameObject& b) {
     b.play_effect("snd_button", -1);
 }
 
-const std::array<MenuButton, 2> kMenuButtons = {{
+const std::array<MenuAct, 2> kMenuActs = {{
     {"spr_mainmenu_pauze", "spr_mainmenu_muis_pauze", go_home},
     {"spr_doorgaan_pauze", "spr_doorgaan_muis_pauze", resume_after_light},
 }};
 
 }  // namespace
-
-bool round_held(const eng::World& w) {
-    return w.context<Game>().g.pauze2 || w.exists("obj_stoplicht") || w.exists("obj_adofzo");
-}
 
 void stop_paused_leftovers(Game& game) {
     eng::Sound& s = game.world.sound();
@@ -192,10 +188,10 @@ void register_pause_menu(eng::Registry& reg) {
     reg.add("obj_knop_geluid_pauze", {.sprite = "spr_geluid_aan_pauze"},
             [] { return std::make_unique<MenuToggleButton>(kToggles[1]); });
     reg.add("obj_knop_mainmenu_pauze", {.sprite = "spr_mainmenu_pauze"},
-            [] { return std::make_unique<MenuActButton>(kMenuButtons[0]); });
+            [] { return std::make_unique<MenuActButton>(kMenuActs[0]); });
     reg.add<obj_knop_restart_pauze>("obj_knop_restart_pauze", {.sprite = "spr_restart_pauze"});
     reg.add("obj_knop_doorgaan_pauze", {.sprite = "spr_doorgaan_pauze"},
-            [] { return std::make_unique<MenuActButton>(kMenuButtons[1]); });
+            [] { return std::make_unique<MenuActButton>(kMenuActs[1]); });
 }
 
 }  // namespace game

@@ -55,7 +55,7 @@ private:
 };
 
 // The menu's buttons that act at once on a release: home and continue, a row each.
-struct MenuButton {
+struct MenuAct {
     const char* plain;
     const char* over;
     void (*act)(GameObject& button);
@@ -63,11 +63,11 @@ struct MenuButton {
 
 class MenuActButton : public GameObject {
 public:
-    explicit MenuActButton(const MenuButton& b) : b_(b) {}
+    explicit MenuActButton(const MenuAct& b) : b_(b) {}
     void on_step() override;
 
 private:
-    const MenuButton& b_;
+    const MenuAct& b_;
 };
 
 class obj_knop_restart_pauze : public GameObject {
@@ -75,11 +75,6 @@ public:
     PressPattern press;
     void on_step() override;
 };
-
-
-// The pause menu is open, the countdown light after it runs, or the round-end overlay is up: the
-// heart's refill and the tutorial hand wait.
-bool round_held(const eng::World& world);
 
 // Leaving a round from the pause menu (home and restart): its points and coins are dropped.
 void abandon_round(GameObject& button);

@@ -10,12 +10,11 @@
 #include "shell/pause_menu.hpp"
 #include "shell/reward_offers.hpp"
 #include "shell/rooms.hpp"
+#include "shell/round_access.hpp"
+#include "shell/shop_access.hpp"
 #include "shell/stats.hpp"
 
 namespace game {
-
-void register_round(eng::Registry& reg);
-void register_shop(eng::Registry& reg);
 
 namespace {
 void register_shell(eng::Registry& reg) {

@@ -4,7 +4,7 @@
 #include "shell/bookkeeping.hpp"
 #include "shell/home.hpp"
 #include "shell/round_setup.hpp"
-#include "shop/shop_rooms.hpp"
+#include "shell/shop_access.hpp"
 
 namespace game {
 

@@ -1,10 +1,13 @@
-// The values the save file holds, in the order they are declared: key, kind and default.
+// The values the save file holds, in the order they are declared: key, kind, default and the
+// global that is its working copy.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
+
+#include "shell/globals.hpp"
 
 namespace game {
 
@@ -15,6 +18,10 @@ struct SaveKey {
     SaveKind kind;
     double number_default;  // used when kind is number
     bool bool_default;      // used when kind is boolean
+    // The global read from this key at start, of the key's kind; none for "highscore", which
+    // the controller keeps as its own `Highscore`.
+    double Globals::*number_copy = nullptr;
+    bool Globals::*bool_copy = nullptr;
 };
 
 constexpr std::size_t kSaveKeyCount = 88;

@@ -2,7 +2,9 @@
 // range, or not whole, acts as the default; the stored value itself is left as it is.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "shell/globals.hpp"
 
@@ -31,6 +33,17 @@ inline double heart_level(const Globals& g) {
 // length to drain its bar over.
 inline double disco_seconds(const Globals& g) {
     return usable_level(g.discotimer, 10);
+}
+
+// The round's tune by tune index (selectedmuziekje); the shop's previews play the same ones.
+inline constexpr std::array<const char*, 6> kRoundTunes = {
+    "snd_muziekje2", "snd_muziekje", "snd_muziekje3", "snd_muziekje4", "snd_halloweensoundtrack",
+    "snd_kerstmuziekje"};
+
+// The round's tune for a tune index; empty for an index outside the table (the tune stays).
+inline std::string round_tune(double index) {
+    if (!(index >= 0 && index < double(kRoundTunes.size())) || index != std::floor(index)) return {};
+    return kRoundTunes[std::size_t(index)];
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/types.hpp"
 #include "shell/save_schema.hpp"
 #include "shell/selections.hpp"
+#include "shop/obj_shop.hpp"
 
 namespace game {
 
@@ -117,24 +118,28 @@ constexpr std::array<BackgroundItem, 6> kBackgrounds{{
      Season::halloween},
 }};
 
-constexpr std::array<TuneItem, 6> kTunes{{
+// Each tune's sound is the one its index plays in a round.
+constexpr std::array<TuneItem, 6> with_round_tunes(std::array<TuneItem, 6> rows) {
+    for (TuneItem& t : rows) t.sound = kRoundTunes[std::size_t(t.index)];
+    return rows;
+}
+
+constexpr std::array<TuneItem, 6> kTunes = with_round_tunes({{
     {5, "Kerstmuziek", "muziekje6", &G::prijsmuziekje6, 25, C, "obj_koop_muziekje6", "obj_play_sound_6",
-     "snd_kerstmuziekje", Season::kerst},
-    {0, "Gamemuziek 1", nullptr, nullptr, 0, M, "obj_koop_muziekje", "obj_play_sound", "snd_muziekje2", no},
-    {1, "Gamemuziek 2", "muziekje2", &G::prijsmuziekje2, 500, M, "obj_koop_muziekje2", "obj_play_sound_2",
-     "snd_muziekje", no},
-    {2, "Gamemuziek 3", "muziekje3", &G::prijsmuziekje3, 500, M, "obj_koop_muziekje3", "obj_play_sound_3",
-     "snd_muziekje3", no},
-    {3, "Gamemuziek 4", "muziekje4", &G::prijsmuziekje4, 500, M, "obj_koop_muziekje4", "obj_play_sound_4",
-     "snd_muziekje4", no},
+     Season::kerst},
+    {0, "Gamemuziek 1", nullptr, nullptr, 0, M, "obj_koop_muziekje", "obj_play_sound", no},
+    {1, "Gamemuziek 2", "muziekje2", &G::prijsmuziekje2, 500, M, "obj_koop_muziekje2", "obj_play_sound_2", no},
+    {2, "Gamemuziek 3", "muziekje3", &G::prijsmuziekje3, 500, M, "obj_koop_muziekje3", "obj_play_sound_3", no},
+    {3, "Gamemuziek 4", "muziekje4", &G::prijsmuziekje4, 500, M, "obj_koop_muziekje4", "obj_play_sound_4", no},
     {4, "Halloweenmuziek", "muziekje5", &G::prijsmuziekje5, 10, S, "obj_koop_muziekje5", "obj_play_sound_5",
-     "snd_halloweensoundtrack", Season::halloween},
-}};
+     Season::halloween},
+}});
 
 constexpr std::array<UpgradeItem, 2> kUpgrades{{
-    {"Disco", &G::discotimer, "discotimer", 2, 20, &G::prijsdiscoupgrade, "prijsdisco", "obj_koop_upgradedisco"},
+    {"Disco", &G::discotimer, "discotimer", 2, 20, &G::prijsdiscoupgrade, "prijsdisco", "obj_koop_upgradedisco",
+     &obj_shop::discomax},
     {"Hartje", &G::hartjetimer, "hartjetimer", -0.5, 5.5, &G::prijshartje, "prijshartje",
-     "obj_koop_upgradehartje"},
+     "obj_koop_upgradehartje", &obj_shop::hartjemax},
 }};
 
 constexpr std::array<CurrencyInfo, 3> kCurrencies{{
@@ -158,8 +163,8 @@ void set_prices(Globals& g, const Rows& rows) {
 }  // namespace
 
 Flag owned_flag(const char* key) {
-    for (const StoredBool& b : stored_bools())
-        if (std::string_view(b.key) == key) return b.global;
+    for (const SaveKey& k : save_schema())
+        if (k.bool_copy && std::string_view(k.key) == key) return k.bool_copy;
     throw std::logic_error(std::string("no owned flag named ") + key);
 }
 

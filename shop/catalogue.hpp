@@ -77,9 +77,11 @@ struct TuneItem {
     Currency currency;
     const char* tile;
     const char* preview;
-    const char* sound;  // what a round plays for this index, and the preview
     Season season;
+    const char* sound = nullptr;  // the round's tune of this index, which the preview plays too
 };
+
+class obj_shop;
 
 struct UpgradeItem {
     const char* title;
@@ -90,6 +92,7 @@ struct UpgradeItem {
     PriceGlobal price;
     const char* price_key;
     const char* tile;
+    bool obj_shop::*maxed;  // the shop controller's flag: its last level is bought
 };
 
 // In the order of their pages.

@@ -1,7 +1,6 @@
 #include "shop/frame.hpp"
 
 #include "shell/draw.hpp"
-#include "shell/obj_game.hpp"
 
 namespace game {
 

@@ -34,7 +34,7 @@ public:
     void on_step() override;
     void on_draw(eng::Canvas& c) override;
 
-    bool& maxed(const UpgradeItem& u) { return u.level == &Globals::discotimer ? discomax : hartjemax; }
+    bool& maxed(const UpgradeItem& u) { return this->*u.maxed; }
     void mark_maxed(const UpgradeItem& u) { maxed(u) = true; }
 
     // Draws a row's decoration, made on the page's first drawn step; it lasts while its room shows.

@@ -1,5 +1,6 @@
 // Every type of the shop.
 #include "shell/game.hpp"
+#include "shell/shop_access.hpp"
 #include "shop/confirm_buttons.hpp"
 #include "shop/frame.hpp"
 #include "shop/info_buttons.hpp"

@@ -18,10 +18,6 @@ constexpr std::array<RoomButtonRow, 5> kRoomButtons{{
 
 }  // namespace
 
-std::span<const RoomButtonRow> room_button_rows() {
-    return kRoomButtons;
-}
-
 void obj_rmgo::on_step() {
     const bool act = press.step(released_over() && scroller_still(world()));
     image_index = press.verslomeraan ? 1 : 0;

@@ -2,7 +2,6 @@
 // category page) and the coin tile to the coin room. Both act by the press pattern.
 #pragma once
 
-#include <span>
 
 #include "shell/game.hpp"
 #include "shell/press_pattern.hpp"
@@ -13,7 +12,6 @@ struct RoomButtonRow {
     const char* name;
     const char* rm;  // the target room
 };
-std::span<const RoomButtonRow> room_button_rows();
 
 class obj_rmgo : public GameObject {
 public:

@@ -1,7 +1,6 @@
-#include "shop/shop_rooms.hpp"
-
 #include "engine/world.hpp"
 #include "shell/rooms.hpp"
+#include "shell/shop_access.hpp"
 #include "shop/scroller.hpp"
 
 namespace game {

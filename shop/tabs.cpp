@@ -21,16 +21,11 @@ constexpr double kAboveBottom = 299;
 
 }  // namespace
 
-std::span<const TabRow> tab_rows() {
-    return kTabs;
-}
-
 void ShopTab::follow_camera() {
     const eng::Camera& cam = world().camera();
     // Its x from the camera's left edge: the widths of the tabs before it, 15 apart.
     double offset = 0;
-    for (const TabRow* before = kTabs.data(); before != &row_; ++before)
-        offset += world().sprites().get(before->sprite).width + 15;
+    for (const TabRow& before : left_) offset += world().sprites().get(before.sprite).width + 15;
     x = cam.x + offset;
     y = cam.y + cam.height - kAboveBottom;
 }
@@ -55,9 +50,12 @@ void ShopTab::on_draw(eng::Canvas& c) {
 
 void register_shop_tabs(eng::Registry& reg) {
     reg.add_group(Parent_keuze);
-    for (const TabRow& row : kTabs)
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        const TabRow& row = kTabs[i];
+        const std::span<const TabRow> left = std::span(kTabs).first(i);
         reg.add(row.name, {.parent = Parent_keuze, .sprite = row.sprite},
-                [&row] { return std::make_unique<ShopTab>(row); });
+                [&row, left] { return std::make_unique<ShopTab>(row, left); });
+    }
 }
 
 }  // namespace game

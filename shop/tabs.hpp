@@ -13,11 +13,11 @@ struct TabRow {
     const char* sprite;
     const char* room;
 };
-std::span<const TabRow> tab_rows();
 
 class ShopTab : public GameObject {
 public:
-    explicit ShopTab(const TabRow& row) : row_(row) {}
+    // `left`: the tabs to its left, whose widths place it.
+    ShopTab(const TabRow& row, std::span<const TabRow> left) : row_(row), left_(left) {}
     void on_create() override;
     void on_end_step() override;
     void on_draw(eng::Canvas& c) override;
@@ -25,6 +25,7 @@ public:
 private:
     void follow_camera();
     const TabRow& row_;
+    std::span<const TabRow> left_;
 };
 
 void register_shop_tabs(eng::Registry& reg);

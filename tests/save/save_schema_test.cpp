@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,28 @@ TEST(SaveSchema, LookupOfAnUnknownKeyFindsNothing) {
     EXPECT_EQ(game::save_key_index("onbekend"), std::nullopt);
     EXPECT_EQ(game::save_key_index(""), std::nullopt);
     EXPECT_EQ(game::save_key_index("Munten"), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// Every key but the controller's own "highscore" is read into one global of its own kind: a
+// key without a copy would be stored and never read back.
+TEST(SaveSchema, EveryKeyButHighscoreHasOneWorkingCopyOfItsKind) {
+    std::vector<double game::Globals::*> numbers;
+    std::vector<bool game::Globals::*> bools;
+    for (const auto& entry : game::save_schema()) {
+        const bool own = std::string(entry.key) == "highscore";
+        const bool number = entry.kind == SaveKind::number;
+        EXPECT_EQ(entry.number_copy != nullptr, number && !own) << entry.key;
+        EXPECT_EQ(entry.bool_copy != nullptr, !number) << entry.key;
+        if (entry.number_copy) numbers.push_back(entry.number_copy);
+        if (entry.bool_copy) bools.push_back(entry.bool_copy);
+    }
+    EXPECT_EQ(numbers.size() + bools.size(), game::kSaveKeyCount - 1);
+    for (auto copy : numbers) EXPECT_EQ(std::count(numbers.begin(), numbers.end(), copy), 1);
+    for (auto copy : bools) EXPECT_EQ(std::count(bools.begin(), bools.end(), copy), 1);
 }
 
 }  // namespace

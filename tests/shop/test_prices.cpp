@@ -1,5 +1,6 @@
 // The price table, the stored upgrade prices and the catalogue's names.
 #include "shell/obj_game.hpp"
+#include "shell/selections.hpp"
 #include "shop/catalogue.hpp"
 #include "shop/obj_shop.hpp"
 #include "shop/shop_fixture.hpp"
