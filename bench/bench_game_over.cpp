@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/game_runner.hpp"
 
@@ -74,7 +75,7 @@ void game_over_step(benchmark::State& state, int which) {
     r.skip_help();
     headless::Harness& h = r.h;
     eng::World& w = r.world();
-    double slowest = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         w.goto_room("rm_game");
         h.step();
@@ -84,9 +85,15 @@ void game_over_step(benchmark::State& state, int which) {
         const double first = timed_step(h);
         const double t = which == 0 ? entry : first;
         state.SetIterationTime(t);
-        slowest = std::max(slowest, t);
+        times.push_back(t);
     }
-    state.counters["slowest_ms"] = slowest * 1000;
+    if (times.empty()) return;
+    // The rare slow step is what a player sees as a hitch, so the tail is reported too.
+    std::sort(times.begin(), times.end());
+    const auto at = [&](double share) { return times[std::size_t(share * double(times.size() - 1))] * 1000; };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["slowest_ms"] = at(1);
     state.SetLabel(file_system_kind(folder.path()));
 }
 
