@@ -1,32 +1,24 @@
 // The settings file: its members override the defaults; a file that is not what it should be is
 // refused with a message that says what is wrong.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "save/save_test_support.hpp"
 #include "shell/save_file.hpp"
 #include "shell/settings.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class Settings : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kw-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+    std::filesystem::path with(const std::string& text) const {
+        const auto file = folder.path() / "settings.json";
+        save_test::write_bytes(file, text);
+        return file;
     }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path with(const std::string& text) const {
-        std::ofstream(dir / "settings.json") << text;
-        return dir / "settings.json";
-    }
-    fs::path dir;
+    save_test::TempFolder folder;
 };
 
 TEST_F(Settings, SeedsInRangeAreTaken) {
