@@ -45,6 +45,7 @@ public:
         if (fixed_seeds_) p.seeds = &*fixed_seeds_;
         world_ = std::make_unique<eng::World>(game::registry(), game::rooms(), sprites_, p,
                                               eng::WorldOptions{view_height_, false});
+        world_->add_work_listener(games_);  // one write of the games record per step
         game_ = std::make_unique<game::Game>(*world_, settings_);
     }
 

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "engine/services.hpp"
+#include "engine/work.hpp"
 
 namespace desktop {
 
-class LocalGames : public eng::GamesService {
+// Changes within one piece of the world's work reach the file in one write at its finish.
+class LocalGames : public eng::GamesService, public eng::WorkListener {
 public:
     // `achievements` lists every achievement id in the order the overlay shows them.
     LocalGames(std::filesystem::path folder, eng::Log& log, std::vector<std::string> achievements);
@@ -41,9 +43,14 @@ public:
 
     std::filesystem::path file() const { return folder_ / "games.json"; }
 
+    void work_started() override;
+    void work_finished() override;
+
 private:
     void load();
-    void store() const;
+    void keep_unreadable_file();
+    void changed();
+    void store();
     std::filesystem::path folder_;
     eng::Log& log_;
     std::vector<std::string> order_;
@@ -51,6 +58,8 @@ private:
     std::map<std::string, double> scores_;
     Screen screen_ = Screen::none;
     std::string board_;
+    bool holding_ = false;
+    bool changed_ = false;  // memory holds what the file does not yet
 };
 
 }  // namespace desktop

@@ -19,10 +19,7 @@ namespace game {
 // --- creation ---------------------------------------------------------------------------------
 
 void obj_game::make_save_object() {
-    game().opslaanfile =
-        std::make_unique<SaveFile>(world().services().save_area->folder(), *world().services().log,
-                                   game().settings.save_seed);
-    save().set_protection(2);
+    game().make_save_object().set_protection(2);
 }
 
 void obj_game::read_stored_values() {
