@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "engine/files.hpp"
-#include "engine/types.hpp"
 
 namespace desktop {
 
@@ -101,47 +100,16 @@ void LocalGames::submit_score(const std::string& board, double score, const std:
     changed();
 }
 
-void LocalGames::show_achievements() { overlay_ = Overlay::achievements; }
+void LocalGames::show_achievements() { screen_ = Screen::achievements; }
 
 void LocalGames::show_leaderboard(const std::string& board) {
-    overlay_ = Overlay::leaderboard;
+    screen_ = Screen::leaderboard;
     board_ = board;
 }
 
 double LocalGames::best(const std::string& board) const {
     auto it = scores_.find(board);
     return it == scores_.end() ? 0 : it->second;
-}
-
-void LocalGames::draw_overlay(eng::Canvas& c, int w, int h) const {
-    if (overlay_ == Overlay::none) return;
-    c.rect(0, 0, w, h, eng::c_black, 0.8);
-    c.rect(40, 120, w - 40, h - 120, eng::make_colour(255, 241, 208), 1);
-    c.set_font("fnt_fortnight3");
-    c.set_alpha(1);
-    c.set_colour(eng::make_colour(59, 35, 20));
-    c.set_halign(eng::HAlign::center);
-    const bool list = overlay_ == Overlay::achievements;
-    c.text(w / 2.0, 150, list ? "Prestaties" : "Highscores", 1, 1);
-    c.set_halign(eng::HAlign::left);
-    if (list) {
-        double y = 240;
-        const double line = (h - 400) / double(order_.size() + 1);
-        const double scale = std::min(0.5, line / 70);
-        for (const std::string& id : order_) {
-            auto it = achievements_.find(id);
-            const Achievement a = it == achievements_.end() ? Achievement{} : it->second;
-            std::string row = (a.unlocked ? "[x] " : "[ ] ") + id;
-            if (a.progress > 0) row += "   " + std::to_string(a.progress);
-            c.text(80, y, row, scale, scale);
-            y += line;
-        }
-    } else {
-        c.text(80, 260, "Jouw beste score: " + eng::number_to_text(best(board_)), 0.8, 0.8);
-    }
-    c.set_halign(eng::HAlign::center);
-    c.text(w / 2.0, h - 200, "Tik om te sluiten", 0.6, 0.6);
-    c.set_halign(eng::HAlign::left);
 }
 
 }  // namespace desktop

@@ -242,8 +242,9 @@ void obj_game::escape_key() {
     if (!g().pauze) {
         g().pauze = true;
         framefix = 1;
-    } else if (framefix == 0 && !world().exists("obj_adofzo")) {
-        // While the round-end overlay is up only its own buttons lift the pause.
+    } else if (framefix == 0 && !g().pauze2 && !world().exists("obj_adofzo")) {
+        // While the pause menu or the round-end overlay is up only their own buttons lift the
+        // pause: the round must not run on behind them.
         g().pauze = false;
     }
 }

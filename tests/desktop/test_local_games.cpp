@@ -51,24 +51,17 @@ TEST_F(LocalGamesTest, AnUnreadableFileIsKeptAsideAndPlayGoesOn) {
     EXPECT_TRUE(again.achievements().at("ach_a").unlocked);
 }
 
-TEST_F(LocalGamesTest, OverlayOpensOnRequestAndDrawsTheList) {
+TEST_F(LocalGamesTest, TheScreensOpenOnRequest) {
     desktop::LocalGames g(dir, log, {"ach_a", "ach_b"});
     EXPECT_FALSE(g.overlay_open());
-    g.unlock("ach_b");
     g.show_achievements();
     ASSERT_TRUE(g.overlay_open());
-    headless::RecordingCanvas c;
-    c.begin_frame(1080, 1920);
-    g.draw_overlay(c, 1080, 1920);
-    EXPECT_TRUE(c.drew_text("[ ] ach_a"));
-    EXPECT_TRUE(c.drew_text("[x] ach_b"));
+    EXPECT_EQ(g.screen(), desktop::LocalGames::Screen::achievements);
     g.close_overlay();
     EXPECT_FALSE(g.overlay_open());
-    g.submit_score("lb_highscore", 7, "t");
     g.show_leaderboard("lb_highscore");
-    c.begin_frame(1080, 1920);
-    g.draw_overlay(c, 1080, 1920);
-    EXPECT_TRUE(c.drew_text("Jouw beste score: 7"));
+    EXPECT_EQ(g.screen(), desktop::LocalGames::Screen::leaderboard);
+    EXPECT_EQ(g.board(), "lb_highscore");
 }
 
 std::string bytes_of(const std::filesystem::path& path) {
