@@ -238,6 +238,7 @@ void World::change_room() {
 }
 
 void World::start(std::string_view room) {
+    Work work(*this);
     enter_room(rooms_.get(room));
     compact();
 }
@@ -331,6 +332,7 @@ void World::draw(Canvas& c) {
 }
 
 void World::step() {
+    Work work(*this);
     ++steps_;
     input_.latch();
     each([](Instance& i) {
@@ -364,11 +366,32 @@ void World::step() {
 }
 
 void World::end_game() {
+    Work work(*this);
     for (Instance* i : snapshot())
         if (i->alive_) i->on_game_end();
     for (Instance* i : snapshot())
         if (i->alive_) leave(i);
     compact();
+}
+
+// --- pieces of work ------------------------------------------------------------------------------
+
+void World::add_work_listener(WorkListener& listener) {
+    work_listeners_.push_back(&listener);
+}
+
+void World::remove_work_listener(WorkListener& listener) {
+    std::erase(work_listeners_, &listener);
+}
+
+World::Work::Work(World& world) : world_(world) {
+    if (world_.work_depth_++ > 0) return;
+    for (WorkListener* l : world_.work_listeners_) l->work_started();
+}
+
+World::Work::~Work() {
+    if (--world_.work_depth_ > 0) return;
+    for (WorkListener* l : world_.work_listeners_) l->work_finished();
 }
 
 }  // namespace eng

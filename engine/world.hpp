@@ -22,6 +22,7 @@
 #include "engine/services.hpp"
 #include "engine/sound.hpp"
 #include "engine/sprites.hpp"
+#include "engine/work.hpp"
 
 namespace eng {
 
@@ -138,12 +139,30 @@ public:
     std::uint64_t step_count() const { return steps_; }
 
     void set_context(Context* context) { context_ = context; }
+
+    // Told around every step, the entry into the first room and the game end, in the order they
+    // were added; a listener must outlive the world or be removed first.
+    void add_work_listener(WorkListener& listener);
+    void remove_work_listener(WorkListener& listener);
     template <class T>
     T& context() const {
         return static_cast<T&>(*context_);
     }
 
 private:
+    // One piece of work: listeners hear of its start and of its finish, also when it throws.
+    // Work begun inside other work belongs to the outer piece.
+    class Work {
+    public:
+        explicit Work(World& world);
+        ~Work();
+        Work(const Work&) = delete;
+        Work& operator=(const Work&) = delete;
+
+    private:
+        World& world_;
+    };
+
     template <class T>
     static Init typed(const std::function<void(T&)>& init) {
         if (!init) return {};
@@ -177,6 +196,8 @@ private:
     Random random_;
     Effects effects_;
     Context* context_ = nullptr;
+    std::vector<WorkListener*> work_listeners_;
+    int work_depth_ = 0;
 
     struct Slot {
         Instance* instance = nullptr;

@@ -19,10 +19,7 @@ namespace game {
 // --- creation ---------------------------------------------------------------------------------
 
 void obj_game::make_save_object() {
-    game().opslaanfile =
-        std::make_unique<SaveFile>(world().services().save_area->folder(), *world().services().log,
-                                   game().settings.save_seed);
-    save().set_protection(2);
+    game().make_save_object().set_protection(2);
 }
 
 void obj_game::read_stored_values() {
@@ -245,8 +242,9 @@ void obj_game::escape_key() {
     if (!g().pauze) {
         g().pauze = true;
         framefix = 1;
-    } else if (framefix == 0 && !world().exists("obj_adofzo")) {
-        // While the round-end overlay is up only its own buttons lift the pause.
+    } else if (framefix == 0 && !g().pauze2 && !world().exists("obj_adofzo")) {
+        // While the pause menu or the round-end overlay is up only their own buttons lift the
+        // pause: the round must not run on behind them.
         g().pauze = false;
     }
 }

@@ -115,4 +115,9 @@ void set_fixed_prices(Globals& g);
 // The upgrade can still be bought: its level is short of its limit in the direction it moves.
 bool upgrade_short_of_limit(const UpgradeItem& u, double level);
 
+// An upgrade's level and price as they act: a stored value that cannot be one acts as the
+// start (its save key's default) until a purchase stores a new one.
+double upgrade_level(const Globals& g, const UpgradeItem& u);
+double upgrade_price(const Globals& g, const UpgradeItem& u);
+
 }  // namespace game
