@@ -143,9 +143,9 @@ constexpr std::array<UpgradeItem, 2> kUpgrades{{
 }};
 
 constexpr std::array<CurrencyInfo, 3> kCurrencies{{
-    {&G::munten, "munten"},
-    {&G::candycanes, "candycanes"},
-    {&G::snoepjes, "snoepjes"},
+    {&G::munten, "munten", "spr_koop_echt"},
+    {&G::candycanes, "candycanes", "spr_koop_echt_kerst"},
+    {&G::snoepjes, "snoepjes", nullptr},  // no snack is sold for Halloween candies
 }};
 // clang-format on
 

@@ -15,7 +15,8 @@ enum class Currency { munten, candycanes, snoepjes };
 
 struct CurrencyInfo {
     double Globals::*balance;
-    const char* key;  // its save key
+    const char* key;             // its save key
+    const char* confirm_sprite;  // the popup's confirm button shows what it pays with
 };
 const CurrencyInfo& currency_info(Currency c);
 
