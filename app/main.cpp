@@ -4,19 +4,21 @@
 #include "app/desktop_game.hpp"
 
 int main(int argc, char** argv) {
-    app::GameOptions options;
+    app::CommandLine line;
     try {
-        for (int i = 1; i < argc; ++i)
-            if (!app::take_game_option(options, argc, argv, i))
-                throw std::invalid_argument(std::string("unknown option ") + argv[i]);
-    } catch (const std::exception& e) {
-        std::cerr << "kwambolet: " << e.what()
-                  << "\nusage: kwambolet [--display WxH] [--safe-top N] [--save-dir DIR] [--seed N]"
-                     " [--settings FILE] [--assets DIR]\n";
+        line = app::parse_command_line(argc, argv);
+    } catch (const app::OptionError& e) {
+        std::cerr << "kwambolet: " << e.what() << ".\n";
         return 2;
     }
+    if (line.help) {
+        std::cout << "usage: kwambolet [options]\n"
+                     "Plays Kwamboletbroodje in a window. Options:\n"
+                  << app::option_lines(true);
+        return 0;
+    }
     try {
-        app::DesktopGame game(options, false);
+        app::DesktopGame game(line.game, false);
         game.start();
         game.desktop().run(game.world(), game.overlay());
     } catch (const std::exception& e) {

@@ -59,6 +59,9 @@ public:
                                Colour bl, double alpha) = 0;
     // Text in the current font, colour, alpha and alignment; '\n' breaks lines.
     virtual void text(double x, double y, const std::string& text, double xscale = 1, double yscale = 1) = 0;
+    // A ring of `width` pixels around the text, in the same state: eight copies of it around (x, y).
+    virtual void text_outline(double x, double y, const std::string& text, double width, double xscale = 1,
+                              double yscale = 1);
     virtual void particle(ParticleShape shape, double x, double y, double size, double angle, Colour c,
                           double alpha) = 0;
 

@@ -113,69 +113,81 @@ double Effects::rnd(double a, double b) {
     return a + (b - a) * u;
 }
 
-void Effects::emit(const ParticleDef& d, double x, double y, int system, bool above) {
+void Effects::emit(const ParticleDef& d, double x, double y, int system, int depth) {
+    std::vector<Particle>& out = particles_[depth];
     for (int i = 0; i < d.count; ++i) {
         const double dir = rnd(d.dir_min, d.dir_max) * std::numbers::pi / 180.0;
         const double speed = rnd(d.speed_min, d.speed_max);
         const double r = d.spread > 0 ? rnd(0, d.spread) : 0;
         const double a = rnd(0, 2 * std::numbers::pi);
-        particles_.push_back(Particle{d.shape, x + r * std::cos(a), y + r * std::sin(a), speed * std::cos(dir),
-                                      -speed * std::sin(dir), d.gravity, d.friction, rnd(d.size_min, d.size_max),
-                                      d.size_delta, rnd(0, 360), 0, rnd(d.life_min, d.life_max), d.colour_start,
-                                      d.colour_end, d.alpha_start, d.alpha_end, system, above});
+        out.push_back(Particle{d.shape, x + r * std::cos(a), y + r * std::sin(a), speed * std::cos(dir),
+                               -speed * std::sin(dir), d.gravity, d.friction, rnd(d.size_min, d.size_max),
+                               d.size_delta, rnd(0, 360), 0, rnd(d.life_min, d.life_max), d.colour_start,
+                               d.colour_end, d.alpha_start, d.alpha_end, system});
     }
 }
 
-void Effects::create(EffectKind kind, double x, double y, int size, Colour colour, bool above) {
-    created_.push_back(Record{kind, x, y, size, colour});
-    for (const ParticleDef& d : builtin(kind, size, colour)) emit(d, x, y, 0, above);
+void Effects::create(EffectKind kind, double x, double y, int size, Colour colour, int depth) {
+    created_.push_back(Record{kind, x, y, size, colour, depth});
+    for (const ParticleDef& d : builtin(kind, size, colour)) emit(d, x, y, 0, depth);
 }
 
-int Effects::system_create(const ParticleSystemDef& def, double x, double y) {
+int Effects::system_create(const ParticleSystemDef& def, double x, double y, int depth) {
     const int id = next_system_++;
-    systems_.push_back(System{id, def, x, y});
-    for (const ParticleDef& d : def.burst) emit(d, x, y, id, true);
+    const System& s = systems_.emplace(id, System{def, x, y, depth}).first->second;
+    for (const ParticleDef& d : s.def.burst) emit(d, x, y, id, depth);
     return id;
 }
 
 void Effects::system_move(int id, double x, double y) {
-    for (System& s : systems_)
-        if (s.id == id) s.x = x, s.y = y;
+    const auto it = systems_.find(id);
+    if (it == systems_.end()) return;
+    it->second.x = x;
+    it->second.y = y;
 }
 
 void Effects::system_destroy(int id) {
-    std::erase_if(systems_, [id](const System& s) { return s.id == id; });
-    std::erase_if(particles_, [id](const Particle& p) { return p.system == id; });
+    const auto it = systems_.find(id);
+    if (it == systems_.end()) return;
+    const auto bucket = particles_.find(it->second.depth);
+    if (bucket != particles_.end()) std::erase_if(bucket->second, [id](const Particle& p) { return p.system == id; });
+    systems_.erase(it);
 }
 
-bool Effects::system_exists(int id) const {
-    return std::any_of(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; });
-}
+bool Effects::system_exists(int id) const { return systems_.contains(id); }
 
 void Effects::step() {
-    for (Particle& p : particles_) {
-        p.vx *= p.friction;
-        p.vy = p.vy * p.friction + p.gravity;
-        p.x += p.vx;
-        p.y += p.vy;
-        p.size = std::max(0.0, p.size + p.size_delta);
-        p.age += 1;
+    for (auto& [depth, bucket] : particles_) {
+        for (Particle& p : bucket) {
+            p.vx *= p.friction;
+            p.vy = p.vy * p.friction + p.gravity;
+            p.x += p.vx;
+            p.y += p.vy;
+            p.size = std::max(0.0, p.size + p.size_delta);
+            p.age += 1;
+        }
+        std::erase_if(bucket, [](const Particle& p) { return p.age >= p.life || p.size <= 0; });
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life || p.size <= 0; });
-    for (const System& s : systems_)
-        for (const ParticleDef& d : s.def.stream) emit(d, s.x, s.y, s.id, true);
+    std::erase_if(particles_, [](const auto& bucket) { return bucket.second.empty(); });
+    for (const auto& [id, s] : systems_)
+        for (const ParticleDef& d : s.def.stream) emit(d, s.x, s.y, id, s.depth);
 }
 
-void Effects::draw(Canvas& canvas, bool above) const {
-    for (const Particle& p : particles_) {
-        if (p.above != above) continue;
-        const double t = p.life > 0 ? p.age / p.life : 1;
-        canvas.particle(p.shape, p.x, p.y, p.size, p.angle, lerp_colour(p.c0, p.c1, t), p.a0 + (p.a1 - p.a0) * t);
-    }
+void Effects::draw(Canvas& canvas, std::int64_t upto, std::int64_t below) const {
+    // Keys run from the back (highest depth) to the front.
+    auto it = upto >= std::numeric_limits<int>::max() ? particles_.begin() : particles_.lower_bound(int(upto));
+    for (; it != particles_.end() && it->first > below; ++it)
+        for (const Particle& p : it->second) {
+            const double t = p.life > 0 ? p.age / p.life : 1;
+            canvas.particle(p.shape, p.x, p.y, p.size, p.angle, lerp_colour(p.c0, p.c1, t),
+                            p.a0 + (p.a1 - p.a0) * t);
+        }
 }
 
 void Effects::clear_one_shots() {
-    std::erase_if(particles_, [](const Particle& p) { return p.system == 0; });
+    for (auto& [depth, bucket] : particles_)
+        std::erase_if(bucket, [](const Particle& p) { return p.system == 0; });
+    std::erase_if(particles_, [](const auto& bucket) { return bucket.second.empty(); });
     created_.clear();  // the record is of the current room only, or it would grow all run
 }
 

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
 #include <vector>
 
 #include "engine/canvas.hpp"
@@ -50,20 +53,26 @@ struct ParticleSystemDef {
     std::vector<ParticleDef> stream;  // emitted every step while the system lives
 };
 
+// The depth of the effects drawn over everything, instances and other effects alike.
+constexpr int kAboveAll = std::numeric_limits<int>::min();
+
+// Each effect and system has a depth and is drawn in the one depth order with the instances:
+// after the instances of its own depth, before those further to the front.
 class Effects {
 public:
     explicit Effects(std::uint64_t seed = 0x5eed);
 
-    // A one-shot effect. `above` draws it over the instances, else under them.
-    void create(EffectKind kind, double x, double y, int size, Colour colour, bool above = true);
+    void create(EffectKind kind, double x, double y, int size, Colour colour, int depth);
 
-    int system_create(const ParticleSystemDef& def, double x, double y);
+    int system_create(const ParticleSystemDef& def, double x, double y, int depth);
     void system_move(int id, double x, double y);
     void system_destroy(int id);  // its particles go with it
     bool system_exists(int id) const;
 
     void step();
-    void draw(Canvas& canvas, bool above) const;
+    // Draws the effects whose depth lies in (below, upto], back to front: the stretch of the
+    // depth order between two instances.
+    void draw(Canvas& canvas, std::int64_t upto, std::int64_t below) const;
     void clear_one_shots();  // room change: the one-shot effects go; systems belong to their owners
 
     // What was created in the current room, for tests and tools.
@@ -72,6 +81,7 @@ public:
         double x, y;
         int size;
         Colour colour;
+        int depth;
     };
     const std::vector<Record>& created() const { return created_; }
 
@@ -84,18 +94,18 @@ private:
         Colour c0, c1;
         double a0, a1;
         int system;  // 0 for one-shot effects
-        bool above;
     };
     struct System {
-        int id;
         ParticleSystemDef def;
         double x, y;
+        int depth;
     };
-    void emit(const ParticleDef& d, double x, double y, int system, bool above);
+    void emit(const ParticleDef& d, double x, double y, int system, int depth);
     double rnd(double a, double b);
 
-    std::vector<Particle> particles_;
-    std::vector<System> systems_;
+    // By depth, back to front; within one depth in the order they were emitted.
+    std::map<int, std::vector<Particle>, std::greater<>> particles_;
+    std::map<int, System> systems_;  // by id: the order they were made in
     std::vector<Record> created_;
     int next_system_ = 1;
     std::uint64_t rng_;

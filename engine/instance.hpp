@@ -37,6 +37,10 @@ public:
     virtual void on_room_end() {}
     virtual void on_game_end() {}
 
+    // True while this instance's drawing paints the whole view opaquely (a full-view backdrop):
+    // the room's fill under it could not be seen and is left out.
+    virtual bool covers_view() const { return false; }
+
     // Draws the sprite with its frame, scales, angle, blend colour and alpha.
     void draw_self(Canvas& canvas) const;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace eng {
@@ -68,6 +70,7 @@ Instance* World::spawn(const ObjectType& type, double x, double y, std::string l
     if (!type.sprite.empty()) inst->sprite = &sprites_.get(type.sprite);
     instances_.push_back(std::move(owned));
     for (const ObjectType* t = &type; t; t = t->parent) members_[t].push_back(inst);
+    if (drawing_) joined_.push_back(inst);
     if (init) init(*inst);
     inst->on_create();
     return inst;
@@ -236,28 +239,101 @@ void World::change_room() {
 }
 
 void World::start(std::string_view room) {
+    Work work(*this);
     enter_room(rooms_.get(room));
     compact();
 }
 
 // --- the step -----------------------------------------------------------------------------------
 
-void World::draw_pass(bool gui) {
-    std::vector<Instance*> order;
-    for (Instance* i : snapshot())
-        if (i->visible) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
-    Canvas& c = canvas();
-    for (Instance* i : order) {
+void World::sort_draw_order() {
+    draw_order_.clear();
+    for (const auto& i : instances_)
+        if (i->alive_) draw_order_.push_back(Drawn{i.get(), i->depth});
+    std::stable_sort(draw_order_.begin(), draw_order_.end(),
+                     [](const Drawn& a, const Drawn& b) { return a.depth > b.depth; });
+}
+
+namespace {
+
+// Where an entry of this depth goes: after every entry at its depth or further back, so that
+// ties stay in creation order.
+template <class Entries>
+auto place_of(Entries& entries, int depth) {
+    return std::upper_bound(entries.begin(), entries.end(), depth,
+                            [](int d, const auto& e) { return d > e.depth; });
+}
+
+}  // namespace
+
+void World::place_joined() {
+    // In creation order, each at its depth as it stands once its maker is done drawing. One in
+    // front of its maker's layer is drawn in this pass, when that layer's turn comes; one on the
+    // layer being drawn, or behind it, waits for the next pass.
+    const int drawing = pass_[pass_at_].depth;
+    for (Instance* i : joined_) {
         if (!i->alive_) continue;
-        if (gui)
-            i->on_draw_gui(c);
-        else
-            i->on_draw(c);
+        const Drawn entry{i, i->depth};
+        draw_order_.insert(place_of(draw_order_, entry.depth), entry);
+        if (i->visible && entry.depth < drawing) pass_.insert(place_of(pass_, entry.depth), entry);
     }
+    joined_.clear();
+}
+
+bool World::view_covered() const {
+    return std::any_of(draw_order_.begin(), draw_order_.end(),
+                       [](const Drawn& d) { return d.instance->visible && d.instance->covers_view(); });
+}
+
+void World::draw_pass(Canvas& c, Pass pass) {
+    pass_.clear();
+    for (const Drawn& d : draw_order_)
+        if (d.instance->alive_ && d.instance->visible) pass_.push_back(d);
+    drawing_ = true;
+    // Effects go between the instances: each before the first instance in front of it.
+    std::int64_t effects_left = std::numeric_limits<std::int64_t>::max();
+    for (pass_at_ = 0; pass_at_ < pass_.size(); ++pass_at_) {
+        const Drawn d = pass_[pass_at_];
+        if (!d.instance->alive_) continue;
+        if (pass == Pass::room) {
+            effects_.draw(c, effects_left, d.depth);
+            effects_left = d.depth;
+        }
+        if (pass == Pass::room)
+            d.instance->on_draw(c);
+        else
+            d.instance->on_draw_gui(c);
+        if (!joined_.empty()) place_joined();
+    }
+    if (pass == Pass::room) effects_.draw(c, effects_left, std::numeric_limits<std::int64_t>::min());
+    drawing_ = false;
+}
+
+void World::draw(Canvas& c) {
+    sort_draw_order();
+    c.begin_frame(view_width(), view_height_);
+    c.begin_pass(Pass::room, camera_.x, camera_.y);
+    // The fill covers the view wherever the camera stands, past the room's edges too, unless a
+    // backdrop drawn over it covers the view already.
+    if (!view_covered())
+        c.rect(camera_.x, camera_.y, camera_.x + view_width(), camera_.y + view_height_, room_->background, 1);
+    draw_pass(c, Pass::room);
+    // A depth changed while the room was drawn: the screen pass goes by the new order.
+    for (const Drawn& d : draw_order_)
+        if (d.instance->alive_ && d.instance->depth != d.depth) {
+            sort_draw_order();
+            break;
+        }
+    c.begin_pass(Pass::screen, 0, 0);
+    draw_pass(c, Pass::screen);
+    c.end_frame();
+    // Nothing of the order outlives the step: removed instances are freed at its end.
+    draw_order_.clear();
+    pass_.clear();
 }
 
 void World::step() {
+    Work work(*this);
     ++steps_;
     input_.latch();
     each([](Instance& i) {
@@ -283,17 +359,7 @@ void World::step() {
         if (i.image_index >= n || i.image_index < 0) i.image_index -= n * std::floor(i.image_index / n);
     });
     effects_.step();
-
-    Canvas& c = canvas();
-    c.begin_frame(view_width(), view_height_);
-    c.begin_pass(Pass::room, camera_.x, camera_.y);
-    c.rect(0, 0, room_width(), room_height(), room_->background, 1);
-    effects_.draw(c, false);
-    draw_pass(false);
-    effects_.draw(c, true);
-    c.begin_pass(Pass::screen, 0, 0);
-    draw_pass(true);
-    c.end_frame();
+    draw(canvas());
 
     sound().advance_step();
     if (pending_room_) change_room();
@@ -301,11 +367,32 @@ void World::step() {
 }
 
 void World::end_game() {
+    Work work(*this);
     for (Instance* i : snapshot())
         if (i->alive_) i->on_game_end();
     for (Instance* i : snapshot())
         if (i->alive_) leave(i);
     compact();
+}
+
+// --- pieces of work ------------------------------------------------------------------------------
+
+void World::add_work_listener(WorkListener& listener) {
+    work_listeners_.push_back(&listener);
+}
+
+void World::remove_work_listener(WorkListener& listener) {
+    std::erase(work_listeners_, &listener);
+}
+
+World::Work::Work(World& world) : world_(world) {
+    if (world_.work_depth_++ > 0) return;
+    for (WorkListener* l : world_.work_listeners_) l->work_started();
+}
+
+World::Work::~Work() {
+    if (--world_.work_depth_ > 0) return;
+    for (WorkListener* l : world_.work_listeners_) l->work_finished();
 }
 
 }  // namespace eng

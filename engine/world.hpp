@@ -23,6 +23,7 @@
 #include "engine/services.hpp"
 #include "engine/sound.hpp"
 #include "engine/sprites.hpp"
+#include "engine/work.hpp"
 
 namespace eng {
 
@@ -117,6 +118,9 @@ public:
     int room_height() const { return room_->height > 0 ? room_->height : view_height_; }
     bool has_layer(std::string_view layer) const { return layer_depth(layer).has_value(); }
     std::optional<int> layer_depth(std::string_view layer) const;
+    // The depth of a layer, for an effect made on it: a layer the room lacks is added at its
+    // default depth, as creation does (and is an error in strict runs).
+    int depth_of_layer(std::string_view layer) { return ensure_layer(layer); }
 
     int view_width() const { return 1080; }
     int view_height() const { return view_height_; }
@@ -136,12 +140,30 @@ public:
     std::uint64_t step_count() const { return steps_; }
 
     void set_context(Context* context) { context_ = context; }
+
+    // Told around every step, the entry into the first room and the game end, in the order they
+    // were added; a listener must outlive the world or be removed first.
+    void add_work_listener(WorkListener& listener);
+    void remove_work_listener(WorkListener& listener);
     template <class T>
     T& context() const {
         return static_cast<T&>(*context_);
     }
 
 private:
+    // One piece of work: listeners hear of its start and of its finish, also when it throws.
+    // Work begun inside other work belongs to the outer piece.
+    class Work {
+    public:
+        explicit Work(World& world);
+        ~Work();
+        Work(const Work&) = delete;
+        Work& operator=(const Work&) = delete;
+
+    private:
+        World& world_;
+    };
+
     template <class T>
     static Init typed(const std::function<void(T&)>& init) {
         if (!init) return {};
@@ -158,7 +180,11 @@ private:
     std::vector<Instance*> snapshot() const;
     template <class Fn>
     void each(Fn&& fn);
-    void draw_pass(bool gui);
+    void draw(Canvas& c);
+    void sort_draw_order();
+    void draw_pass(Canvas& c, Pass pass);
+    void place_joined();
+    bool view_covered() const;
 
     const Registry& registry_;
     const Rooms& rooms_;
@@ -171,6 +197,8 @@ private:
     Random random_;
     Effects effects_;
     Context* context_ = nullptr;
+    std::vector<WorkListener*> work_listeners_;
+    int work_depth_ = 0;
 
     struct Slot {
         Instance* instance = nullptr;
@@ -187,6 +215,18 @@ private:
     std::vector<LayerDef> layers_;  // the current room's, plus those persistent instances brought
     const RoomDef* pending_room_ = nullptr;
     std::uint64_t steps_ = 0;
+
+    // The draw order, sorted once a step for both passes: by depth (higher first), ties in
+    // creation order. Each entry keeps the depth it was placed by.
+    struct Drawn {
+        Instance* instance;
+        int depth;
+    };
+    std::vector<Drawn> draw_order_;  // every live instance
+    std::vector<Drawn> pass_;        // the pass under way: those visible as it began
+    std::size_t pass_at_ = 0;        // the one being drawn
+    bool drawing_ = false;
+    std::vector<Instance*> joined_;  // made while drawing, not yet placed in the order
 };
 
 }  // namespace eng

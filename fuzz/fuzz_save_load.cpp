@@ -1,7 +1,13 @@
 // Feeds arbitrary bytes to the save loader. An odd first byte wraps the rest as a properly
 // deflated and scrambled mode-2 body, so the fuzzer also reaches the JSON reader through zlib.
 // A file that loads must survive a save and a second load unchanged; one that does not must be
-// copied aside whole by the next save.
+// copied aside whole by the next save. Each input starts in an empty folder, so that copy is
+// always the first one (0save.ssave.bad).
+//
+// scripts/fuzz runs it: briefly from the seeds in fuzz/corpus/fuzz_save_load/, or as long as
+// asked. The seeds are a save the game wrote after three rounds (as written, and its JSON as mode 0
+// and mode 1 files and as bodies to wrap), that file cut short, and bodies with a member the
+// schema lacks or members of the wrong kind; each name says which.
 #include <unistd.h>
 
 #include <cstddef>
@@ -32,6 +38,11 @@ const fs::path& fuzz_folder() {
         return path;
     }();
     return folder;
+}
+
+void empty_folder() {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(fuzz_folder(), ignored)) fs::remove_all(entry.path(), ignored);
 }
 
 std::string file_from(const std::uint8_t* data, std::size_t size) {
@@ -67,6 +78,7 @@ void check_copy_aside(game::SaveFile& failed, const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes = file_from(data, size);
+    empty_folder();
     {
         std::ofstream out(fuzz_folder() / "0save.ssave", std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), std::streamsize(bytes.size()));

@@ -37,6 +37,13 @@ private:
     std::filesystem::path folder_;
 };
 
+// The game's data folder: `given` when one was given, else the first of `beside_program` (taken
+// from the program's own folder) and `fallback` that holds `marker`. Throws one sentence naming
+// where it looked.
+std::filesystem::path find_data_folder(const std::filesystem::path& given, const std::filesystem::path& beside_program,
+                                       const std::filesystem::path& fallback,
+                                       const std::string& marker = "sprites.json");
+
 class Clock : public eng::Clock {
 public:
     eng::LocalDate today() const override;
@@ -67,19 +74,6 @@ private:
     bool subsystem_ = false;
 };
 
-// Only web links are handed to the system; anything else is refused and logged.
-class Links : public eng::Links {
-public:
-    using Opener = std::function<bool(const std::string& url)>;
-    explicit Links(eng::Log& log, Opener opener = {});  // empty: SDL_OpenURL
-    void open(const std::string& url) override;
-    static bool is_web_link(const std::string& url);
-
-private:
-    eng::Log& log_;
-    Opener opener_;
-};
-
 // Messages as notices over the game, one after another, each for a few seconds. The window
 // draws the current one; advance() is called once per step.
 class Notices : public eng::Messages {
@@ -98,6 +92,26 @@ public:
 private:
     std::deque<std::string> queue_;
     int age_ = 0;
+};
+
+// Only web links are handed to the system; anything else is refused and logged. A link that
+// cannot be opened (no program for it on this desktop) is logged and the player is told where
+// it leads.
+class Links : public eng::Links {
+public:
+    // True once the link is on its way; false with SDL's error set to the reason.
+    using Opener = std::function<bool(const std::string& url)>;
+    Links(eng::Log& log, eng::Messages& messages, Opener opener = {});  // empty: the system's opener
+    void open(const std::string& url) override;
+    static bool is_web_link(const std::string& url);
+    // The system's way to open a link: SDL_OpenURL, after a look for the program it runs, since
+    // SDL reports success whether or not that program exists.
+    static bool system_opener(const std::string& url);
+
+private:
+    eng::Log& log_;
+    eng::Messages& messages_;
+    Opener opener_;
 };
 
 // Seeds from the clock and the system's entropy: every run plays differently.

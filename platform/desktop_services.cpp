@@ -1,11 +1,14 @@
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <ctime>
 #include <iostream>
 #include <random>
+#include <vector>
 
 #include "platform/desktop.hpp"
 
@@ -42,6 +45,36 @@ SaveArea::SaveArea(fs::path folder) : folder_(folder.empty() ? user_folder() : s
         throw std::runtime_error("cannot make the save folder " + folder_.string() + ": " + ec.message());
 }
 
+namespace {
+fs::path program_folder() {
+    char* p = SDL_GetBasePath();
+    if (!p) return {};
+    fs::path folder(p);
+    SDL_free(p);
+    return folder;
+}
+}  // namespace
+
+fs::path find_data_folder(const fs::path& given, const fs::path& beside_program, const fs::path& fallback,
+                          const std::string& marker) {
+    std::error_code ec;
+    if (!given.empty()) {
+        if (fs::is_regular_file(given / marker, ec)) return given;
+        throw std::runtime_error("no game data in " + given.string() + " (given with --assets): it has no " +
+                                 marker);
+    }
+    std::vector<fs::path> looked;
+    if (const fs::path base = program_folder(); !base.empty())
+        looked.push_back((base / beside_program).lexically_normal());
+    if (!fallback.empty()) looked.push_back(fallback);
+    for (const fs::path& folder : looked)
+        if (fs::is_regular_file(folder / marker, ec)) return folder;
+    std::string where;
+    for (const fs::path& folder : looked) where += (where.empty() ? "" : " and ") + folder.string();
+    throw std::runtime_error("no game data found: looked in " + (where.empty() ? "no folder" : where) +
+                             " (give the data folder with --assets DIR)");
+}
+
 eng::LocalDate Clock::today() const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -74,8 +107,9 @@ void Vibration::vibrate(int milliseconds, int strength) {
     log_.debug("vibrate " + std::to_string(milliseconds) + " ms at strength " + std::to_string(strength));
 }
 
-Links::Links(eng::Log& log, Opener opener) : log_(log), opener_(std::move(opener)) {
-    if (!opener_) opener_ = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+Links::Links(eng::Log& log, eng::Messages& messages, Opener opener)
+    : log_(log), messages_(messages), opener_(std::move(opener)) {
+    if (!opener_) opener_ = system_opener;
 }
 
 bool Links::is_web_link(const std::string& url) {
@@ -92,12 +126,41 @@ bool Links::is_web_link(const std::string& url) {
     });
 }
 
+namespace {
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+// SDL hands links to xdg-open on these desktops.
+bool on_path(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    for (std::size_t start = 0; start <= dirs.size();) {
+        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+        const fs::path dir = dirs.substr(start, end - start);
+        if (!dir.empty() && access((dir / program).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+#endif
+}  // namespace
+
+bool Links::system_opener(const std::string& url) {
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+    if (!on_path("xdg-open")) {
+        SDL_SetError("no program to open links with (xdg-open, of the Debian package xdg-utils)");
+        return false;
+    }
+#endif
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
 void Links::open(const std::string& url) {
     if (!is_web_link(url)) {
         log_.debug("refused to open a link that is not a web address: " + url);
         return;
     }
-    if (!opener_(url)) log_.debug("could not open " + url + ": " + SDL_GetError());
+    if (opener_(url)) return;
+    log_.debug("could not open " + url + ": " + SDL_GetError());
+    messages_.show("Deze link kan hier niet geopend worden. Je vindt hem op:\n" + url);
 }
 
 std::uint64_t TimeSeeds::next_seed() {

@@ -48,7 +48,7 @@ void obj_vlammendekwamboletbroodje::burn_one_below() {
         if (!is_marked(*s) && (!nearest || s->y < nearest->y)) nearest = s;
     if (!nearest) return;
     world().effects().create(eng::EffectKind::explosion, nearest->x, nearest->y, eng::effect_medium,
-                             eng::c_white);
+                             eng::c_white, depth);
     nearest->set_sprite("spr_as");
     mark(*nearest);
 }
@@ -78,7 +78,7 @@ bool obj_vlammendekwamboletbroodje::touches(const obj_vangnet& net) {
 
 void obj_vlammendekwamboletbroodje::explode() {
     play_effect("snd_explosionrocket", 1);
-    world().effects().create(eng::EffectKind::explosion, x, y, eng::effect_large, eng::c_white);
+    world().effects().create(eng::EffectKind::explosion, x, y, eng::effect_large, eng::c_white, depth);
 }
 
 void obj_vlammendekwamboletbroodje::contact(const obj_vangnet& net) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/backdrop.hpp"
 #include "round/net.hpp"
 #include "round/net_kinds.hpp"
 #include "round/twin_snack_table.hpp"
@@ -145,12 +146,25 @@ void obj_backgroundevent::on_step() {
     }
 }
 
+namespace {
+
+// The disco room's picture: as much of its bottom as the view is high.
+double disco_room_rows(const eng::Sprite& room, double view_height) { return std::min(view_height, double(room.height)); }
+
+}  // namespace
+
 void obj_backgroundevent::on_draw(eng::Canvas& c) {
     // The disco room, its greys and whites taking the colour, over the whole view; a shorter view
     // cuts its top off, so the floor stays at the bottom.
     const eng::Sprite& room = world().sprites().get("spr_backgroundevent");
-    const double h = std::min<double>(view_h(), room.height);
-    c.sprite_part(room, 0, 0, room.height - h, 1080, h, 0, 0, 1, 1, kleur, 1);
+    const double h = disco_room_rows(room, view_h());
+    eng::draw_backdrop(c, world().camera(), room, 0, 0, room.height - h, 1080, h, 0, 0, kleur);
+}
+
+// The disco room's picture is opaque throughout.
+bool obj_backgroundevent::covers_view() const {
+    const eng::Sprite& room = world().sprites().get("spr_backgroundevent");
+    return eng::backdrop_covers(world().camera(), 0, 0, 1080, disco_room_rows(room, world().view_height()));
 }
 
 void register_disco(eng::Registry& reg) {

@@ -67,6 +67,7 @@ public:
     void on_create() override;
     void on_step() override;
     void on_draw(eng::Canvas& c) override;
+    bool covers_view() const override;
 };
 
 void register_disco(eng::Registry& reg);

@@ -67,7 +67,7 @@ void DiscoSnack::after_count(obj_vangnet* n) {
     }
     if (!geluidje) return;
     play_effect("snd_ovenklaar", -1);
-    world().effects().create(eng::EffectKind::smokeup, x, y, eng::effect_large, eng::c_white, true);
+    world().effects().create(eng::EffectKind::smokeup, x, y, eng::effect_large, eng::c_white, eng::kAboveAll);
 }
 
 void DiscoSnack::every_step() {

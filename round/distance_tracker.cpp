@@ -30,7 +30,7 @@ void obj_distancetraveld::sparkle_at(double px, double py) {
         world().effects().system_move(sparkle_, px, py);
         return;
     }
-    sparkle_ = world().effects().system_create(particle_system(6), px, py);
+    sparkle_ = world().effects().system_create(particle_system(6), px, py, world().depth_of_layer("Ballon"));
     sparkle_left_ = kSparkleLife;
 }
 

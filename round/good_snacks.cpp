@@ -43,7 +43,7 @@ void GoodSnack::take_bonus(const obj_vangnet& n) {
 
 void GoodSnack::start_trail() {
     if (kind_.trail < 0) return;
-    trail_ = world().effects().system_create(particle_system(kind_.trail), x, y - kind_.trail_above);
+    trail_ = world().effects().system_create(particle_system(kind_.trail), x, y - kind_.trail_above, depth);
 }
 
 void GoodSnack::take_skin() {
@@ -105,11 +105,12 @@ void GoodSnack::net_reactions(obj_vangnet& n) {
 
 void GoodSnack::bonus_smoke() {
     play_effect("snd_ovenklaar", -1);
-    world().effects().create(eng::EffectKind::smokeup, x, y, eng::effect_large, eng::c_white, true);
+    world().effects().create(eng::EffectKind::smokeup, x, y, eng::effect_large, eng::c_white, eng::kAboveAll);
 }
 
 void GoodSnack::leave_burst() {
-    const int system = world().effects().system_create(particle_system(kind_.burst), x, y);
+    const int system =
+        world().effects().system_create(particle_system(kind_.burst), x, y, world().depth_of_layer("Broodjes"));
     world().create_as<obj_particle>(obj_particle::kName, x, y, "Broodjes",
                                     [system](obj_particle& p) { p.Part = system; });
     destroy();
@@ -122,7 +123,8 @@ void GoodSnack::sparks() {
     particletimer = 5;
     const double sx = x + random().random_range(-100, 100);
     const double sy = y + random().random_range(-75, 75);
-    world().effects().create(eng::EffectKind::spark, sx, sy, eng::effect_large, eng::c_orange, true);
+    world().effects().create(eng::EffectKind::spark, sx, sy, eng::effect_large, eng::c_orange,
+                             world().depth_of_layer("Broodjes"));
 }
 
 void GoodSnack::move_trail() {

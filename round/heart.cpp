@@ -11,8 +11,16 @@ void obj_hart::on_step() {
     else if (!timeraan)
         start_refill();
     if (refill_held()) return;
+    // A heart stepped after the loss that spent it waits for its next step, as one stepped before.
+    if (spent_in_step_ == world().step_count()) return;
     refill();
     if (timeraan && timer <= 60) end_refill();
+}
+
+void obj_hart::spend() {
+    hartverloren = true;
+    spent_in_step_ = world().step_count();
+    start_refill();
 }
 
 void obj_hart::start_refill() {
@@ -38,7 +46,7 @@ void obj_hart::refill() {
 void obj_hart::sparkle() {
     const double sx = random().irandom_range(int(x) - 25, int(x) + 175);
     const double sy = random().irandom_range(int(y) - 25, int(y) + 175);
-    world().effects().create(eng::EffectKind::flare, sx, sy, eng::effect_medium, eng::c_red);
+    world().effects().create(eng::EffectKind::flare, sx, sy, eng::effect_medium, eng::c_red, depth);
     effecttimer = 5;
 }
 
@@ -46,7 +54,7 @@ void obj_hart::end_refill() {
     timeraan = false;
     hartverloren = false;
     timer = 0;
-    world().effects().create(eng::EffectKind::firework, x + 75, y, eng::effect_large, eng::c_red);
+    world().effects().create(eng::EffectKind::firework, x + 75, y, eng::effect_large, eng::c_red, depth);
     play_effect("snd_hartvol", -1);
 }
 
@@ -63,7 +71,7 @@ void obj_hart::on_draw(eng::Canvas& c) {
 void lose_heart_or_round(GameObject& loser) {
     eng::World& w = loser.world();
     if (obj_hart* heart = w.find<obj_hart>(); heart && !heart->hartverloren) {
-        heart->hartverloren = true;
+        heart->spend();
         loser.destroy();
         return;
     }

@@ -2,6 +2,8 @@
 // loss while it is spent ends the round.
 #pragma once
 
+#include <cstdint>
+
 #include "shell/game.hpp"
 
 namespace game {
@@ -19,7 +21,12 @@ public:
     void on_step() override;
     void on_draw(eng::Canvas& c) override;
 
+    // A loss with the heart full: it shows emptied and sounds in that very step; its refill
+    // counts from the heart's next step on, so it is full again its whole refill after the loss.
+    void spend();
+
 private:
+    std::uint64_t spent_in_step_ = 0;
     void start_refill();
     bool refill_held() const;
     void refill();

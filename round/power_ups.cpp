@@ -26,7 +26,7 @@ void obj_ballon::on_step() {
         }
         if (!aangeraakt) {
             image_speed = 5;
-            if (image_index >= 4) image_index = 0;
+            loop_floating_frames();
         }
     }
     if (aangeraakt) {
@@ -41,6 +41,17 @@ void obj_ballon::on_step() {
         }
         destroy();
     }
+}
+
+void obj_ballon::loop_floating_frames() {
+    if (!aangeraakt && image_index >= 4) image_index = 0;
+}
+
+void obj_ballon::on_draw(eng::Canvas& c) {
+    // The animation after the step may just have reached the cracked frame: a floating balloon
+    // shows frames 0 to 3 only, so it is back at 0 before it is seen.
+    loop_floating_frames();
+    draw_self(c);
 }
 
 void obj_timerpowerup::on_create() { g().powerup.clear(); }
@@ -58,15 +69,16 @@ void obj_timerpowerup::on_step() {
         destroy();
         return;
     }
+    // At exactly 300 and 120 the icon keeps the speed it had.
     if (tijd > 300) {
         image_speed = 0;
-    } else if (tijd > 120) {
+    } else if (tijd < 300 && tijd > 120) {
         image_speed = 5;
         if (!geluid) {
             geluid = true;
             if (g().geluid && !audio().is_playing("snd_piepje")) audio().play("snd_piepje", -1, false);
         }
-    } else {
+    } else if (tijd < 120) {
         image_speed = 10;
     }
     if ((world().exists("obj_adofzo") || frozen) && audio().is_playing("snd_piepje")) audio().stop("snd_piepje");

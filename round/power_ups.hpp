@@ -13,9 +13,11 @@ public:
     bool aangeraakt = false;
     bool confetti = false;
     void on_step() override;
+    void on_draw(eng::Canvas& c) override;
 
 private:
     void pop();
+    void loop_floating_frames();
 };
 
 class obj_timerpowerup : public GameObject {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/backdrop.hpp"
 #include "shell/round_access.hpp"
 #include "shell/selections.hpp"
 
@@ -30,6 +31,19 @@ void obj_background::on_create() {
     image_index = background_index(g());
     // The ground and skyline sit on the bottom of the view, whatever its height.
     if (sprite) y = view_h() - sprite->height;
+}
+
+void obj_background::on_draw(eng::Canvas& c) {
+    if (!sprite) return;
+    eng::draw_backdrop(c, world().camera(), *sprite, frame(), 0, 0, sprite->width, sprite->height,
+                       x - sprite->origin_x, y - sprite->origin_y, image_blend, image_alpha);
+}
+
+// The sky pictures are opaque throughout.
+bool obj_background::covers_view() const {
+    return sprite && eng::approx(image_alpha, 1) &&
+           eng::backdrop_covers(world().camera(), x - sprite->origin_x, y - sprite->origin_y, sprite->width,
+                                sprite->height);
 }
 
 void Drifter::on_create() {

@@ -9,6 +9,8 @@ namespace game {
 class obj_background : public GameObject {
 public:
     void on_create() override;
+    void on_draw(eng::Canvas& c) override;
+    bool covers_view() const override;
 };
 
 // One row per kind of drifting decoration.

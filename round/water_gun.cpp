@@ -81,7 +81,7 @@ void obj_geweer::fire() {
         image_angle = std::clamp(point_direction(x, y, target->x, target->y), 80.0, 100.0);
     else
         fase = retracting;  // the target went first: a shot into nothing
-    world().effects().create(eng::EffectKind::smoke, x, y, eng::effect_medium, eng::c_white);
+    world().effects().create(eng::EffectKind::smoke, x, y, eng::effect_medium, eng::c_white, depth);
     play_effect("snd_waterpistool", 2);
 }
 
@@ -89,7 +89,7 @@ void obj_geweer::fire() {
 
 void obj_bullet::on_step() {
     if (g().event) {
-        world().effects().create(eng::EffectKind::smoke, x, y, eng::effect_medium, eng::c_white);
+        world().effects().create(eng::EffectKind::smoke, x, y, eng::effect_medium, eng::c_white, depth);
         destroy();
         return;
     }
@@ -114,7 +114,7 @@ void obj_bullet::on_step() {
 void obj_bullet::hit(obj_geweer& gun, eng::Instance& target) {
     gun.fase = obj_geweer::hit;
     mark(target);
-    world().effects().create(eng::EffectKind::explosion, x, y, eng::effect_medium, eng::c_white);
+    world().effects().create(eng::EffectKind::explosion, x, y, eng::effect_medium, eng::c_white, depth);
     destroy();  // last: nothing may use the shot after this
 }
 

@@ -46,4 +46,14 @@ void draw_text_standard(eng::Canvas& c, double x, double y, const std::string& t
     draw_text_shadow(c, x, y, text, font, colour, eng::c_black, 0, 5, 6, 1, scale, scale);
 }
 
+void draw_text_outlined(eng::Canvas& c, double x, double y, const std::string& text, int font, eng::Colour colour,
+                        double scale) {
+    constexpr eng::Colour kOutline = eng::make_colour(59, 35, 20);  // the art's outline brown
+    c.set_font(font_by_number(font));
+    c.set_colour(kOutline);
+    c.set_alpha(0.85);
+    c.text_outline(x, y, text, 4 * scale, scale, scale);
+    draw_text_standard(c, x, y, text, font, colour, scale);
+}
+
 }  // namespace game

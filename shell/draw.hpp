@@ -33,4 +33,9 @@ constexpr eng::Colour kPanelTextColour = eng::make_colour(90, 50, 24);
 void draw_text_standard(eng::Canvas& c, double x, double y, const std::string& text, int font,
                         eng::Colour colour = eng::c_white, double scale = 1);
 
+// The standard shadow over a dark outline around the text, for the white numbers
+// that stand over the drifting clouds (scores, balances): they stay readable on white.
+void draw_text_outlined(eng::Canvas& c, double x, double y, const std::string& text, int font,
+                        eng::Colour colour = eng::c_white, double scale = 1);
+
 }  // namespace game

@@ -7,13 +7,37 @@
 
 namespace game {
 
-Game::Game(eng::World& w, GameSettings s) : world(w), settings(std::move(s)) { world.set_context(this); }
+Game::Game(eng::World& w, GameSettings s) : world(w), settings(std::move(s)) {
+    world.set_context(this);
+    world.add_work_listener(*this);
+}
 
-Game::~Game() { world.set_context(nullptr); }
+Game::~Game() {
+    world.remove_work_listener(*this);
+    world.set_context(nullptr);
+}
 
 SaveFile& Game::save() {
     if (!opslaanfile) throw std::logic_error("the save object is used before the controller made it");
     return *opslaanfile;
+}
+
+SaveFile& Game::make_save_object() {
+    if (opslaanfile) opslaanfile->write_held();
+    const eng::Services& services = world.services();
+    opslaanfile = std::make_unique<SaveFile>(services.save_area->folder(), *services.log, settings.save_seed);
+    if (working_) opslaanfile->hold_writes();
+    return *opslaanfile;
+}
+
+void Game::work_started() {
+    working_ = true;
+    if (opslaanfile) opslaanfile->hold_writes();
+}
+
+void Game::work_finished() {
+    working_ = false;
+    if (opslaanfile) opslaanfile->write_held();
 }
 
 void Game::unlock(const char* achievement) {

@@ -14,7 +14,9 @@ namespace game {
 
 class SaveFile;
 
-class Game : public eng::Context {
+// The stores of one piece of the world's work (a step, the start, the game end) reach the file
+// in one write at its finish.
+class Game : public eng::Context, public eng::WorkListener {
 public:
     Game(eng::World& world, GameSettings settings);
     ~Game() override;
@@ -25,12 +27,20 @@ public:
     // The one save object of the run (the global opslaanfile); made by the controller's creation.
     std::unique_ptr<SaveFile> opslaanfile;
     SaveFile& save();
+    // A new save object in the save area, with the settings' seed.
+    SaveFile& make_save_object();
+
+    void work_started() override;
+    void work_finished() override;
 
     // The games service, by the game's constant names.
     void unlock(const char* achievement);
     void increment(const char* achievement, double by);
     void submit_highscore(double score);
     void vibrate(int milliseconds, int strength);
+
+private:
+    bool working_ = false;
 };
 
 // Everything the game registers, its rooms and its sprites.

@@ -76,7 +76,7 @@ void obj_help::heart_demonstration() {
         effecttimer = 5;
         const double fx = random().irandom_range(465, 635);
         const double fy = random().irandom_range(775, 925);
-        world().effects().create(eng::EffectKind::flare, fx, fy, eng::effect_small, eng::c_red);
+        world().effects().create(eng::EffectKind::flare, fx, fy, eng::effect_small, eng::c_red, depth);
     }
     if (timer <= 50) {
         timeraan = false;

@@ -9,13 +9,13 @@ namespace game {
 
 const IntroTip& intro_tip(int tip) {
     static const std::array<IntroTip, 7> tips = {{
-        {"Tip: koop de oven zodra je alle broodjes hebt!", 125, 0.6},
-        {"Tip: knal de rode ballon voor een power-up!", 210, 0.6},
-        {"Wist je dat je hartje in 7 seconden weer vol is?", 75, 0.6},
-        {"Tip: tik op de boer van de baby!", 295, 0.6},
-        {"Het hoofdmenu verbergt geheimen...", 265, 0.6},
-        {"Tik nu op het scherm om dit over te slaan!", 150, 0.6},
-        {"Vrolijk kerstfeest!", 375, 0.75},
+        {"Tip: koop de oven zodra je alle broodjes hebt!", 0.6},
+        {"Tip: knal de rode ballon voor een power-up!", 0.6},
+        {"Wist je dat je hartje in 7 seconden weer vol is?", 0.6},
+        {"Tip: tik op de boer van de baby!", 0.6},
+        {"Het hoofdmenu verbergt geheimen...", 0.6},
+        {"Tik nu op het scherm om dit over te slaan!", 0.6},
+        {"Vrolijk kerstfeest!", 0.75},
     }};
     return tips[std::size_t(tip >= 1 && tip <= 7 ? tip - 1 : 0)];
 }
@@ -97,7 +97,9 @@ void obj_starter::on_draw_gui(eng::Canvas& c) {
         return;
     }
     const IntroTip& t = intro_tip(tip);
-    draw_text_standard(c, t.x, 1725, t.text, 1, eng::c_white, t.scale);
+    c.set_halign(eng::HAlign::center);
+    draw_text_standard(c, view_w() / 2.0, 1725, t.text, 1, eng::c_white, t.scale);
+    c.set_halign(eng::HAlign::left);
 }
 
 void obj_games_signin::on_create() { world().services().games->sign_in_check(); }

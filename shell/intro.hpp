@@ -31,10 +31,10 @@ private:
     void leave();
 };
 
-// The line under the logo for each tip (1..7): its text, x and scale.
+// The line under the logo for each tip (1..7): its text and scale. Tips are centred on the
+// screen, whatever their length.
 struct IntroTip {
     const char* text;
-    double x;
     double scale;
 };
 const IntroTip& intro_tip(int tip);

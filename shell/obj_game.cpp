@@ -19,10 +19,7 @@ namespace game {
 // --- creation ---------------------------------------------------------------------------------
 
 void obj_game::make_save_object() {
-    game().opslaanfile =
-        std::make_unique<SaveFile>(world().services().save_area->folder(), *world().services().log,
-                                   game().settings.save_seed);
-    save().set_protection(2);
+    game().make_save_object().set_protection(2);
 }
 
 void obj_game::read_stored_values() {
@@ -128,7 +125,7 @@ double highscore_shift(double best, double current, double view_width) {
 void obj_game::firework_at_random_place(eng::Colour colour) {
     const double fx = random().irandom_range(0, view_w());
     const double fy = random().irandom_range(100, view_h() - 100);
-    world().effects().create(eng::EffectKind::firework, fx, fy, eng::effect_large, colour);
+    world().effects().create(eng::EffectKind::firework, fx, fy, eng::effect_large, colour, depth);
 }
 
 void obj_game::new_best_score() {
@@ -245,8 +242,9 @@ void obj_game::escape_key() {
     if (!g().pauze) {
         g().pauze = true;
         framefix = 1;
-    } else if (framefix == 0 && !world().exists("obj_adofzo")) {
-        // While the round-end overlay is up only its own buttons lift the pause.
+    } else if (framefix == 0 && !g().pauze2 && !world().exists("obj_adofzo")) {
+        // While the pause menu or the round-end overlay is up only their own buttons lift the
+        // pause: the round must not run on behind them.
         g().pauze = false;
     }
 }
@@ -310,11 +308,11 @@ void drop_round_score(GameObject& b) {
 
 void obj_game::draw_home(eng::Canvas& c) {
     c.set_halign(eng::HAlign::center);
-    draw_text_standard(c, 550, 500, "Highscore: " + eng::number_to_text(Highscore), 0);
+    draw_text_outlined(c, 550, 500, "Highscore: " + eng::number_to_text(Highscore), 0);
     c.set_halign(eng::HAlign::left);
     c.sprite(world().sprites().get("spr_munt"), 0, 410, 675);
-    draw_text_standard(c, 550, 685, coins_text(g().munten), 0);
-    draw_text_standard(c, 550, 820, eng::number_to_text(std::floor(g().candycanes)), 0);
+    draw_text_outlined(c, 550, 685, coins_text(g().munten), 0);
+    draw_text_outlined(c, 550, 820, eng::number_to_text(std::floor(g().candycanes)), 0);
     c.sprite(world().sprites().get("spr_candycane"), 0, 460, 930, 0.75, 0.75);
 }
 
@@ -322,13 +320,13 @@ void obj_game::draw_game_over(eng::Canvas& c) {
     const auto& spr = world().sprites();
     c.sprite(spr.get("spr_gameover1"), 0, 550, 80);
     c.set_halign(eng::HAlign::left);
-    draw_text_standard(c, 300, 840, "  + " + eng::number_to_text(g().verkregenmunten), 0);
+    draw_text_outlined(c, 300, 840, "  + " + eng::number_to_text(g().verkregenmunten), 0);
     c.sprite_stretched(spr.get("spr_munt"), 0, 200, 832, 105, 105);
-    draw_text_standard(c, 700, 840, "  + " + eng::number_to_text(g().verkregencandycane), 0);
+    draw_text_outlined(c, 700, 840, "  + " + eng::number_to_text(g().verkregencandycane), 0);
     c.sprite(spr.get("spr_candycane"), 0, 660, 950, 0.8, 0.8);
     c.set_halign(eng::HAlign::center);
-    draw_text_standard(c, view_w() / 2.0, 600, eng::number_to_text(g().points), 0, eng::c_white, 1.5);
-    draw_text_standard(c, view_w() / 2.0 + g().highscoreverplaatser, 1000,
+    draw_text_outlined(c, view_w() / 2.0, 600, eng::number_to_text(g().points), 0, eng::c_white, 1.5);
+    draw_text_outlined(c, view_w() / 2.0 + g().highscoreverplaatser, 1000,
                        "Highscore: " + eng::number_to_text(Highscore), 0);
     c.set_halign(eng::HAlign::left);
 }

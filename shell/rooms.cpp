@@ -49,8 +49,9 @@ eng::RoomDef home_room() {
         {"obj_knop_muziek", 330, 1600, "Instances"},
         {"obj_knop_geluid", 540, 1600, "Instances"},
         {"obj_knop_virbate", 750, 1600, "Instances"},
-        {"obj_knop_achievements", 33, 1496, "Instances"},
-        {"obj_knop_leaderboard", 33, 1633, "Instances"},
+        // The left column stands on the bottom of the view, with the community button made below.
+        {"obj_knop_achievements", 33, 424, "Instances", true},
+        {"obj_knop_leaderboard", 33, 287, "Instances", true},
         {"updatelog", 0, 0, "Menu"},
         {"obj_babygeheim", -150, 1000, "Instances"},  // off the left edge: after a minute it slides in
     };

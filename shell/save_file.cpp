@@ -1,18 +1,14 @@
 #include "shell/save_file.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/files.hpp"
 #include "shell/save_codec.hpp"
 
 namespace game {
@@ -119,53 +115,32 @@ Json parse_object(std::string text) {
 // Reads the whole file, refusing one whose body could not be a save.
 std::string read_capped(const fs::path& path) {
     constexpr std::size_t kMaxFile = kSaveHeaderSize + kMaxSaveBody;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SaveError("cannot open the file");
-    std::string bytes;
-    std::array<char, 16384> chunk;
-    while (in && bytes.size() <= kMaxFile) {
-        in.read(chunk.data(), std::streamsize(chunk.size()));
-        bytes.append(chunk.data(), std::size_t(in.gcount()));
+    try {
+        std::string bytes = eng::read_file(path, kMaxFile);
+        if (bytes.size() > kMaxFile) throw SaveError("body is larger than 1 MiB");
+        return bytes;
+    } catch (const eng::FileError& failure) {
+        throw SaveError(failure.what());
     }
-    if (in.bad()) throw SaveError("cannot read the file");
-    if (bytes.size() > kMaxFile) throw SaveError("body is larger than 1 MiB");
-    return bytes;
 }
 
-bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(std::size_t(n));
-    }
-    return true;
+SaveValue value_or_default(const std::optional<SaveValue>& value, std::size_t index) {
+    if (value) return *value;
+    const SaveKey& entry = save_schema()[index];
+    if (entry.kind == SaveKind::number) return entry.number_default;
+    return entry.bool_default;
 }
 
-// Best effort: makes the rename itself survive a power cut.
-void sync_folder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// A cut-off write must never leave a broken save behind: the bytes go to a temporary file in
-// the same folder, reach the disk, and only then replace the save in one rename.
-void write_atomically(const fs::path& path, std::string_view bytes) {
-    fs::path temp = path;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw SaveError("cannot create " + temp.filename().string() + ": " + std::strerror(errno));
-    bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        throw SaveError("cannot write " + path.filename().string() + ": " + std::strerror(error));
+std::string body_text(const std::array<std::optional<SaveValue>, kSaveKeyCount>& values) {
+    Json doc = Json::object();
+    for (std::size_t i = 0; i < kSaveKeyCount; ++i) {
+        const SaveValue value = value_or_default(values[i], i);
+        if (const bool* flag = std::get_if<bool>(&value))
+            doc[save_schema()[i].key] = *flag;
+        else
+            doc[save_schema()[i].key] = json_number(std::get<double>(value));
     }
-    sync_folder(path.parent_path());
+    return doc.dump();
 }
 
 }  // namespace
@@ -191,10 +166,7 @@ std::size_t SaveFile::index_of(std::string_view key) const {
 }
 
 SaveValue SaveFile::current(std::size_t index) const {
-    if (values_[index]) return *values_[index];
-    const SaveKey& entry = save_schema()[index];
-    if (entry.kind == SaveKind::number) return entry.number_default;
-    return entry.bool_default;
+    return value_or_default(values_[index], index);
 }
 
 SaveValue SaveFile::get(std::string_view key) const {
@@ -255,6 +227,12 @@ SaveFile& SaveFile::set(std::string_view key, const SaveValue& value) {
 // ---- file ----
 
 bool SaveFile::load(const std::string& prefix) {
+    if (held_ && prefix == prefix_) {
+        // The file as the kept save leaves it: every value it writes.
+        values_ = held_->values;
+        return true;
+    }
+    if (held_) write(*std::exchange(held_, std::nullopt));  // another file: this one is done
     prefix_ = prefix;
     unreadable_file_.reset();  // each load decides anew whether there is a file worth keeping
     const fs::path path = file_path();
@@ -293,41 +271,52 @@ void SaveFile::read_file(const fs::path& path) {
     }
 }
 
-// The file that could not be read may still be worth something to a person; keep it once.
-void SaveFile::keep_bad_copy() {
-    if (!unreadable_file_) return;
-    fs::path copy = *unreadable_file_;
-    copy += ".bad";
-    std::error_code error;
-    fs::copy_file(*unreadable_file_, copy, fs::copy_options::overwrite_existing, error);
-    if (error) throw SaveError("cannot keep a copy of the unreadable file: " + error.message());
-    unreadable_file_.reset();
-}
-
-std::string SaveFile::body_text() const {
-    Json doc = Json::object();
-    for (std::size_t i = 0; i < kSaveKeyCount; ++i) {
-        const SaveValue value = current(i);
-        if (const bool* flag = std::get_if<bool>(&value))
-            doc[save_schema()[i].key] = *flag;
-        else
-            doc[save_schema()[i].key] = json_number(std::get<double>(value));
+// The file that could not be read may still be worth something to a person: it goes aside
+// under a name of its own. The first such copy stays for good, since it is the one most likely to
+// hold real progress (later ones tend to be the defaults written over it).
+void SaveFile::keep_bad_copy(const fs::path& unreadable) {
+    try {
+        const eng::CopyAside kept = eng::copy_aside(unreadable, ".bad");
+        log_.debug("save: kept the unreadable file as " + kept.copy.filename().string());
+        for (const fs::path& old : kept.dropped) log_.debug("save: removed the older copy " + old.filename().string());
+    } catch (const eng::FileError& failure) {
+        throw SaveError(std::string("cannot keep a copy of the unreadable file: ") + failure.what());
     }
-    return doc.dump();
 }
 
 bool SaveFile::save() {
-    const fs::path path = file_path();
+    Written written{values_, protection_, file_path(), std::exchange(unreadable_file_, std::nullopt)};
+    if (!holding_) return write(written);
+    // A copy an earlier kept save still owes is owed by this one.
+    if (held_ && !written.unreadable) written.unreadable = held_->unreadable;
+    held_ = std::move(written);
+    return true;
+}
+
+bool SaveFile::write(const Written& w) {
+    bool copied = !w.unreadable;
     try {
-        const auto mode = std::uint8_t(protection_);
-        const std::string bytes = make_save_header(mode) + encode_save_body(body_text(), mode, seed_);
-        keep_bad_copy();
-        write_atomically(path, bytes);
-    } catch (const SaveError& failure) {
-        log_.debug("save: cannot save " + path.filename().string() + ": " + failure.what());
+        const auto mode = std::uint8_t(w.protection);
+        const std::string bytes = make_save_header(mode) + encode_save_body(body_text(w.values), mode, seed_);
+        if (w.unreadable) keep_bad_copy(*w.unreadable);
+        copied = true;
+        eng::replace_file(w.path, bytes);
+    } catch (const std::runtime_error& failure) {  // SaveError, eng::FileError
+        log_.debug("save: cannot save " + w.path.filename().string() + ": " + failure.what());
+        if (!copied && !unreadable_file_) unreadable_file_ = w.unreadable;  // the next save tries again
         return false;
     }
     return true;
+}
+
+void SaveFile::hold_writes() {
+    holding_ = true;
+}
+
+bool SaveFile::write_held() {
+    holding_ = false;
+    if (!held_) return true;
+    return write(*std::exchange(held_, std::nullopt));
 }
 
 // ---- the game's protocol ----

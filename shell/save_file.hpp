@@ -72,15 +72,32 @@ public:
     // load(kSavePrefix), change(*this) (which may set and read back), save().
     void store(const std::function<void(SaveFile&)>& change);
 
+    // Several stores, one write. While writes are held a save only keeps what it would write,
+    // and a load reads what the last kept save would have left in the file; write_held() then
+    // writes that once, so the file ends up exactly as the saves one by one would have left it.
+    void hold_writes();
+    // Writes what the holding kept (nothing when no save came) and stops holding; false when
+    // that write failed.
+    bool write_held();
+
 private:
+    using Values = std::array<std::optional<SaveValue>, kSaveKeyCount>;
+    // What one save writes.
+    struct Written {
+        Values values;
+        int protection;
+        std::filesystem::path path;
+        std::optional<std::filesystem::path> unreadable;  // to be copied aside first
+    };
+
     std::size_t index_of(std::string_view key) const;
     SaveValue current(std::size_t index) const;
     void assign(std::size_t index, double value);
     void assign(std::size_t index, bool value);
     void refuse(std::size_t index, std::string_view what);
     void read_file(const std::filesystem::path& path);
-    std::string body_text() const;
-    void keep_bad_copy();
+    bool write(const Written& written);
+    void keep_bad_copy(const std::filesystem::path& unreadable);
 
     std::filesystem::path folder_;
     eng::Log& log_;
@@ -88,9 +105,11 @@ private:
     std::string name_ = "save";
     std::string prefix_;
     int protection_ = 0;
-    std::array<std::optional<SaveValue>, kSaveKeyCount> values_{};
+    Values values_{};
     // A file that existed but failed to load; the next save copies it aside before replacing it.
     std::optional<std::filesystem::path> unreadable_file_;
+    bool holding_ = false;
+    std::optional<Written> held_;  // the last save while holding
 };
 
 }  // namespace game

@@ -16,14 +16,23 @@ inline int checked_index(double v, int last) {
 
 inline int net_index(const Globals& g) { return checked_index(g.selectednet, 12); }
 inline int background_index(const Globals& g) { return checked_index(g.selectedachtergrond, 5); }
+// A stored level: anything but a positive number acts as the start level.
+inline double usable_level(double v, double start) {
+    return (std::isfinite(v) && v > 0) ? v : start;
+}
+// A stored price: anything but a positive whole number acts as the start price.
+inline double usable_price(double v, double start) {
+    return (std::isfinite(v) && v > 0 && v == std::floor(v)) ? v : start;
+}
+
 // The heart's refill setting (seconds-ish level 8 .. 5.5); anything unusable acts as 8.
 inline double heart_level(const Globals& g) {
-    return (std::isfinite(g.hartjetimer) && g.hartjetimer > 0) ? g.hartjetimer : 8;
+    return usable_level(g.hartjetimer, 8);
 }
 // The disco time in seconds (10 .. 20); anything unusable acts as 10, so a disco always has a
 // length to drain its bar over.
 inline double disco_seconds(const Globals& g) {
-    return (std::isfinite(g.discotimer) && g.discotimer > 0) ? g.discotimer : 10;
+    return usable_level(g.discotimer, 10);
 }
 
 // The round's tune by tune index (selectedmuziekje); the shop's previews play the same ones.

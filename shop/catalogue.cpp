@@ -143,11 +143,16 @@ constexpr std::array<UpgradeItem, 2> kUpgrades{{
 }};
 
 constexpr std::array<CurrencyInfo, 3> kCurrencies{{
-    {&G::munten, "munten"},
-    {&G::candycanes, "candycanes"},
-    {&G::snoepjes, "snoepjes"},
+    {&G::munten, "munten", "spr_koop_echt"},
+    {&G::candycanes, "candycanes", "spr_koop_echt_kerst"},
+    {&G::snoepjes, "snoepjes", nullptr},  // no snack is sold for Halloween candies
 }};
 // clang-format on
+
+// What a stored upgrade value starts at: its save key's default.
+double start_of(const char* key) {
+    return save_schema()[*save_key_index(key)].number_default;
+}
 
 template <class Rows>
 void set_prices(Globals& g, const Rows& rows) {
@@ -188,6 +193,14 @@ void set_fixed_prices(Globals& g) {
     set_prices(g, kNets);
     set_prices(g, kBackgrounds);
     set_prices(g, kTunes);
+}
+
+double upgrade_level(const Globals& g, const UpgradeItem& u) {
+    return usable_level(g.*u.level, start_of(u.level_key));
+}
+
+double upgrade_price(const Globals& g, const UpgradeItem& u) {
+    return usable_price(g.*u.price, start_of(u.price_key));
 }
 
 bool upgrade_short_of_limit(const UpgradeItem& u, double level) {

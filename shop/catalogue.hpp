@@ -15,7 +15,8 @@ enum class Currency { munten, candycanes, snoepjes };
 
 struct CurrencyInfo {
     double Globals::*balance;
-    const char* key;  // its save key
+    const char* key;             // its save key
+    const char* confirm_sprite;  // the popup's confirm button shows what it pays with
 };
 const CurrencyInfo& currency_info(Currency c);
 
@@ -113,5 +114,10 @@ void set_fixed_prices(Globals& g);
 
 // The upgrade can still be bought: its level is short of its limit in the direction it moves.
 bool upgrade_short_of_limit(const UpgradeItem& u, double level);
+
+// An upgrade's level and price as they act: a stored value that cannot be one acts as the
+// start (its save key's default) until a purchase stores a new one.
+double upgrade_level(const Globals& g, const UpgradeItem& u);
+double upgrade_price(const Globals& g, const UpgradeItem& u);
 
 }  // namespace game

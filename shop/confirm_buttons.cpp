@@ -1,5 +1,8 @@
 #include "shop/confirm_buttons.hpp"
 
+#include <stdexcept>
+#include <string>
+
 #include "shell/save_file.hpp"
 #include "shop/popup.hpp"
 #include "shop/tap_terms.hpp"
@@ -42,10 +45,12 @@ void ConfirmButton::on_step() {
 }
 
 void register_confirm_buttons(eng::Registry& reg) {
-    for (const SnackItem& s : snack_items())
-        if (s.confirm)
-            reg.add(s.confirm, {.sprite = "spr_koop_echt"},
-                    [&s] { return std::make_unique<ConfirmButton>(s); });
+    for (const SnackItem& s : snack_items()) {
+        if (!s.confirm) continue;
+        const char* look = currency_info(s.currency).confirm_sprite;
+        if (!look) throw std::logic_error(std::string(s.confirm) + ": no confirm button for its currency");
+        reg.add(s.confirm, {.sprite = look}, [&s] { return std::make_unique<ConfirmButton>(s); });
+    }
 }
 
 }  // namespace game

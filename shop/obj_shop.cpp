@@ -50,7 +50,7 @@ void obj_shop::on_create() {
     // The two stored prices as the save object holds them now: no load first.
     for (const UpgradeItem& u : upgrade_items()) {
         g().*u.price = save().get_number(u.price_key);
-        maxed(u) = g().*u.price >= kMaxedUpgradePrice;
+        maxed(u) = upgrade_price(g(), u) >= kMaxedUpgradePrice;
     }
     g().fixopenen = 0;
     buttonfixfix = false;

@@ -83,6 +83,11 @@ void obj_uitleg_klein::on_step() {
     if (!g().popup) destroy();
 }
 
+void obj_uitleg_klein::on_draw(eng::Canvas& c) {
+    // Closed by a cross that steps after it: it goes at its next step, and shows nothing till then.
+    if (g().popup) draw_self(c);
+}
+
 void obj_uitleg_groot::on_step() {
     if (!g().popup) destroy();
 }

@@ -29,12 +29,13 @@ public:
     void on_draw(eng::Canvas& c) override;
 };
 
-// The panels: gone at their first step with no popup open.
+// The panels: gone at their first step with no popup open, and not drawn once it is closed.
 class obj_uitleg_klein : public GameObject {
 public:
     static constexpr const char* kName = "obj_uitleg_klein";
     void on_create() override { image_speed = 0; }
     void on_step() override;
+    void on_draw(eng::Canvas& c) override;
 };
 
 class obj_uitleg_groot : public GameObject {

@@ -37,7 +37,7 @@ void draw_level_texts(obj_shop& shop, eng::Canvas& c, double y, const UpgradeIte
     plain_text(c, 520, y + 110, "Volgende upgrade:", kSmall);
     plain_text(c, 790, y + 110, next, kSmall);
     plain_text(c, kTextX, y + 155, current + " Seconden", kSmall);
-    draw_price(shop, c, Season::none, 250, y + 385, eng::number_to_text(shop.g().*u.price), Currency::munten,
+    draw_price(shop, c, Season::none, 250, y + 385, eng::number_to_text(upgrade_price(shop.g(), u)), Currency::munten,
                0);
 }
 
@@ -120,8 +120,8 @@ void draw_ideas_row(obj_shop& shop, eng::Canvas& c, double y) {
 
 void draw_upgrade_page(obj_shop& shop, eng::Canvas& c) {
     const auto ups = upgrade_items();
-    draw_upgrade_row(shop, c, ups[0], shop.yy = row_y(0), disco_look(shop.g().discotimer));
-    draw_upgrade_row(shop, c, ups[1], shop.yy = row_y(1), heart_look(shop.g().hartjetimer));
+    draw_upgrade_row(shop, c, ups[0], shop.yy = row_y(0), disco_look(upgrade_level(shop.g(), ups[0])));
+    draw_upgrade_row(shop, c, ups[1], shop.yy = row_y(1), heart_look(upgrade_level(shop.g(), ups[1])));
     draw_balloon_row(shop, c, shop.yy = row_y(2), "spr_powerup_2X", "Punten verdubbelen");
     draw_balloon_row(shop, c, shop.yy = row_y(3), "spr_powerup_anitschimmel", "Geen bedorven broodjes");
     draw_ideas_row(shop, c, shop.yy = row_y(4));

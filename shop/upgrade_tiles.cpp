@@ -9,7 +9,7 @@ namespace game {
 
 void UpgradeTile::on_create() {
     image_speed = 0;
-    prijs = g().*item_.price;
+    prijs = upgrade_price(g(), item_);
     if (!short_of_limit()) {
         image_index = tile_maxed;
         return;
@@ -23,15 +23,15 @@ void UpgradeTile::purchase() {
     double& price = g().*item_.price;
     g().munten -= prijs;
     play_effect("snd_kashing", -1);
-    level += item_.step;
-    price *= 2;
+    level = upgrade_level(g(), item_) + item_.step;
+    price = upgrade_price(g(), item_) * 2;
     prijs = price;
     save().store({{"munten", g().munten}, {item_.level_key, level}, {item_.price_key, price}});
     if (eng::approx(level, item_.limit)) g().hoeveelupgrades += 1;
 }
 
 void UpgradeTile::mark_maxed() {
-    if (g().*item_.price < kMaxedUpgradePrice) return;
+    if (upgrade_price(g(), item_) < kMaxedUpgradePrice) return;
     if (auto* shop = world().find<obj_shop>()) shop->mark_maxed(item_);
 }
 

@@ -19,7 +19,7 @@ public:
     void on_step() override;
 
 private:
-    bool short_of_limit() const { return upgrade_short_of_limit(item_, g().*item_.level); }
+    bool short_of_limit() const { return upgrade_short_of_limit(item_, upgrade_level(g(), item_)); }
     void purchase();
     void mark_maxed();
     const UpgradeItem& item_;

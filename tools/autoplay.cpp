@@ -3,6 +3,9 @@
 // and the totals the game-over screen booked.
 //
 //   autoplay --save-dir DIR --seed N --rounds K [--continue take|decline] [--max-steps N]
+//
+// It gives up after --max-steps steps in all, by default a million for each round asked for (a
+// round that long means the bot is stuck), so a run of many rounds is never cut short.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -17,12 +20,16 @@ struct Options {
     std::filesystem::path save_dir;
     std::uint64_t seed = 1;
     tools::PlayerOptions player;
-    long max_steps = 5'000'000;
+    long max_steps = 0;  // 0: kStepsPerRound for each round
 };
+
+constexpr long kStepsPerRound = 1'000'000;
 
 [[noreturn]] void usage(const std::string& why) {
     std::cerr << "autoplay: " << why
-              << "\nusage: autoplay --save-dir DIR --seed N --rounds K [--continue take|decline] [--max-steps N]\n";
+              << "\nusage: autoplay --save-dir DIR --seed N --rounds K [--continue take|decline] [--max-steps N]\n"
+                 "  --max-steps: steps in all before giving up (default: "
+              << kStepsPerRound << " per round)\n";
     std::exit(2);
 }
 
@@ -56,6 +63,8 @@ Options parse(int argc, char** argv) {
     }
     if (o.save_dir.empty()) usage("--save-dir is needed");
     if (o.player.rounds < 1) usage("--rounds must be at least 1");
+    if (o.max_steps < 0) usage("--max-steps must not be negative");
+    if (o.max_steps == 0) o.max_steps = kStepsPerRound * o.player.rounds;
     return o;
 }
 

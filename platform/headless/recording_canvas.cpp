@@ -48,6 +48,13 @@ void RecordingCanvas::text(double x, double y, const std::string& text, double x
                  st.halign});
 }
 
+void RecordingCanvas::text_outline(double x, double y, const std::string& text, double width, double xscale,
+                                   double yscale) {
+    const eng::DrawState& st = state();
+    add(DrawCall{Kind::outline, pass_, {}, text, 0, x, y, xscale, yscale, 0, 0, width, st.colour, st.alpha,
+                 st.font, st.halign});
+}
+
 void RecordingCanvas::particle(eng::ParticleShape, double x, double y, double size, double angle, Colour c,
                                double alpha) {
     if (record_particles) add(DrawCall{Kind::particle, pass_, {}, {}, 0, x, y, 1, 1, size, size, angle, c, alpha, {}, {}});

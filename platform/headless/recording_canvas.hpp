@@ -10,7 +10,7 @@
 namespace headless {
 
 struct DrawCall {
-    enum class Kind { sprite, stretched, part, rect, gradient, text, particle };
+    enum class Kind { sprite, stretched, part, rect, gradient, text, outline, particle };
     Kind kind;
     eng::Pass pass;
     std::string sprite;  // sprite name
@@ -19,7 +19,7 @@ struct DrawCall {
     double x = 0, y = 0;
     double xscale = 1, yscale = 1;
     double w = 0, h = 0;  // stretched size, part size, or the rectangle's far corner
-    double angle = 0;  // for part calls: the crop's top row
+    double angle = 0;  // for part calls: the crop's top row; for outlines: the ring's width
     eng::Colour colour = eng::c_white;
     double alpha = 1;
     std::string font;
@@ -42,6 +42,8 @@ public:
     void rect_gradient(double x1, double y1, double x2, double y2, eng::Colour tl, eng::Colour tr,
                        eng::Colour br, eng::Colour bl, double alpha) override;
     void text(double x, double y, const std::string& text, double xscale, double yscale) override;
+    void text_outline(double x, double y, const std::string& text, double width, double xscale,
+                      double yscale) override;
     void particle(eng::ParticleShape shape, double x, double y, double size, double angle, eng::Colour c,
                   double alpha) override;
 

@@ -8,8 +8,13 @@ namespace headless {
 RecordingSound::RecordingSound(std::function<double(const std::string&)> length_of)
     : length_of_(std::move(length_of)) {}
 
+void RecordingSound::keep(SoundCall call) {
+    calls_.push_back(std::move(call));
+    if (calls_.size() > kKeptCalls) calls_.pop_front();
+}
+
 void RecordingSound::record(const std::string& op, const std::string& sound) {
-    calls_.push_back(SoundCall{op, sound, 0, false, 1, 1, step_});
+    keep(SoundCall{op, sound, 0, false, 1, 1, step_});
 }
 
 eng::VoiceId RecordingSound::play(const std::string& sound, int priority, bool loop, double gain, double pitch) {
@@ -17,7 +22,7 @@ eng::VoiceId RecordingSound::play(const std::string& sound, int priority, bool l
     const double steps = std::max(1.0, std::ceil(seconds * 60.0 / (pitch > 0 ? pitch : 1)));
     const eng::VoiceId id = next_id_++;
     voices_.push_back(Voice{id, sound, priority, loop, false, steps});
-    calls_.push_back(SoundCall{"play", sound, priority, loop, gain, pitch, step_});
+    keep(SoundCall{"play", sound, priority, loop, gain, pitch, step_});
     return id;
 }
 

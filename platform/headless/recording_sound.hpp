@@ -1,8 +1,10 @@
 // Sound without a device: voices live for their sound's length in steps (looping voices until
-// stopped), and every call is recorded with the step it came in.
+// stopped), and the recent calls are recorded with the step they came in.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,8 +39,11 @@ public:
     std::vector<std::string> paused_sounds() const override;
     void advance_step() override;
 
-    const std::vector<SoundCall>& calls() const { return calls_; }
-    // The plays of one sound, in order.
+    // The calls kept: the most recent ones, so that a long run does not grow without end (a test
+    // sees every call of far more steps than it runs).
+    static constexpr std::size_t kKeptCalls = 4096;
+    const std::deque<SoundCall>& calls() const { return calls_; }
+    // The plays of one sound among the calls kept, in order.
     std::vector<SoundCall> plays_of(const std::string& sound) const;
     int play_count(const std::string& sound) const { return int(plays_of(sound).size()); }
     void clear_calls() { calls_.clear(); }
@@ -52,10 +57,11 @@ private:
         bool paused;
         double steps_left;
     };
+    void keep(SoundCall call);
     void record(const std::string& op, const std::string& sound);
     std::function<double(const std::string&)> length_of_;
     std::vector<Voice> voices_;
-    std::vector<SoundCall> calls_;
+    std::deque<SoundCall> calls_;
     eng::VoiceId next_id_ = 1;
     std::uint64_t step_ = 0;
 };

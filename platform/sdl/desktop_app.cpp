@@ -28,12 +28,13 @@ Desktop::Desktop(const DesktopOptions& o)
       save_area(o.save_dir),
       display(o.display),
       vibration(log),
-      links(log),
+      links(log, notices),
       review(log),
       window(window_options(o)),
       canvas(window, o.assets / "fonts.json"),
       sounds(std::make_unique<synth::SoundBook>(synth::SoundBook::load(o.assets / "sounds.json"))),
       sound(make_book_sound(*sounds, o.mixer)) {
+    if (sound->without_device()) log.debug("no sound device: playing without sound");
     log.debug("renderer " + window.renderer_name() + ", audio " + sound->driver() + ", audio open in " +
               std::to_string(int(sound->startup_seconds() * 1000)) + " ms");
 }
@@ -51,7 +52,7 @@ eng::Platform Desktop::platform() {
 }
 
 void Desktop::run(eng::World& world, const Overlay& overlay) {
-    run_window(LoopParts{world, window, canvas, pump, &notices, overlay});
+    run_window(LoopParts{world, window, canvas, pump, &notices, overlay, sound.get()});
 }
 
 void Desktop::run_offscreen(eng::World& world, int steps, const std::filesystem::path& png,

@@ -53,8 +53,8 @@ public:
     desktop::Clock clock;
     desktop::Display display;
     desktop::Vibration vibration;
-    desktop::Links links;
     desktop::Notices notices;
+    desktop::Links links;
     desktop::Review review;
     desktop::TimeSeeds seeds;
     Window window;

@@ -11,12 +11,40 @@ std::optional<eng::InputEvent> EventPump::pointer(Kind kind, double x, double y,
     return eng::InputEvent{kind, p.x, p.y, 0};
 }
 
-std::optional<eng::InputEvent> EventPump::notice(bool background) {
-    // Focus loss and minimising both arrive; the game hears of each change once.
-    if (background == background_) return std::nullopt;
-    background_ = background;
-    if (background) finger_.reset();
-    return eng::InputEvent{background ? Kind::background : Kind::foreground, 0, 0, 0};
+std::optional<eng::InputEvent> EventPump::notice() {
+    // Focus loss, hiding and minimising often come together; the game hears of each change once.
+    const bool away = !focused_ || hidden_ || minimised_ || in_background_;
+    if (away == away_) return std::nullopt;
+    away_ = away;
+    if (away) finger_.reset();
+    return eng::InputEvent{away ? Kind::background : Kind::foreground, 0, 0, 0};
+}
+
+std::optional<eng::InputEvent> EventPump::window_event(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = false;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised_ = false;
+            break;
+        default:
+            return std::nullopt;
+    }
+    return notice();
 }
 
 std::optional<eng::InputEvent> EventPump::translate(const SDL_Event& e, const Letterbox& box, double window_w,
@@ -53,20 +81,11 @@ std::optional<eng::InputEvent> EventPump::translate(const SDL_Event& e, const Le
             if (e.key.keysym.sym == SDLK_ESCAPE) return eng::InputEvent{Kind::key, 0, 0, eng::key_escape};
             return std::nullopt;
         case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    return notice(true);
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED:
-                    return notice(false);
-                default:
-                    return std::nullopt;
-            }
+            return window_event(e.window.event);
         case SDL_APP_WILLENTERBACKGROUND:
-            return notice(true);
         case SDL_APP_DIDENTERFOREGROUND:
-            return notice(false);
+            in_background_ = e.type == SDL_APP_WILLENTERBACKGROUND;
+            return notice();
         default:
             return std::nullopt;
     }
@@ -78,8 +97,13 @@ bool EventPump::pump(eng::Input& input, const Window& window,
     int w = 0, h = 0;
     SDL_GetWindowSize(window.sdl_window(), &w, &h);
     SDL_Event e;
-    while (SDL_PollEvent(&e))
-        if (auto ev = translate(e, box, w, h); ev && (!keep || keep(*ev))) input.push(*ev);
+    while (SDL_PollEvent(&e)) {
+        auto ev = translate(e, box, w, h);
+        if (!ev) continue;
+        // While away the game is suspended: only the notices reach it.
+        const bool notice = ev->kind == Kind::background || ev->kind == Kind::foreground;
+        if ((notice || !away_) && (!keep || keep(*ev))) input.push(*ev);
+    }
     return !quit_;
 }
 

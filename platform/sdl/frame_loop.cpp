@@ -32,18 +32,24 @@ std::string wrap_text(SdlCanvas& canvas, const std::string& font, const std::str
     return out;
 }
 
+namespace {
+constexpr int kNoticeWidth = 840;  // the text's width in view pixels, inside the box's padding
+}  // namespace
+
 void NoticePainter::draw(SdlCanvas& canvas, const desktop::Notices& notices) {
     if (notices.empty()) return;
     const std::string font = canvas.texts().has_font(font_) ? font_ : "";
     if (wrapped_for_ != notices.current()) {
         wrapped_for_ = notices.current();
-        wrapped_ = wrap_text(canvas, font, wrapped_for_, 840);
+        wrapped_ = wrap_text(canvas, font, wrapped_for_, kNoticeWidth);
     }
     const double alpha = notices.current_alpha();
     const TextArt art = canvas.texts().get(font, eng::HAlign::center, wrapped_);
     const double vw = canvas.window().view_width(), vh = canvas.window().view_height();
+    // A word wider than the box (a web address) shrinks the text rather than leave the screen.
+    const double scale = art.width > kNoticeWidth ? double(kNoticeWidth) / art.width : 1;
     const double pad = 36, bottom = vh - 200;
-    const double w = art.width + 2 * pad, h = art.height + 2 * pad;
+    const double w = art.width * scale + 2 * pad, h = art.height * scale + 2 * pad;
     canvas.begin_pass(eng::Pass::screen, 0, 0);
     canvas.rounded_rect(vw / 2 - w / 2, bottom - h, vw / 2 + w / 2, bottom, 32, eng::make_colour(28, 24, 30),
                         0.86 * alpha);
@@ -53,7 +59,7 @@ void NoticePainter::draw(SdlCanvas& canvas, const desktop::Notices& notices) {
     canvas.set_valign(eng::VAlign::top);
     canvas.set_colour(eng::c_white);
     canvas.set_alpha(alpha);
-    canvas.text(vw / 2, bottom - h + pad, wrapped_, 1, 1);
+    canvas.text(vw / 2, bottom - h + pad, wrapped_, scale, scale);
     canvas.set_font(saved.font);
     canvas.set_halign(saved.halign);
     canvas.set_valign(saved.valign);
@@ -74,30 +80,69 @@ void step_once(LoopParts& parts, NoticePainter& painter) {
     parts.canvas.flush();  // the notice's text is in the picture before it is shown or saved
 }
 
-void run_window(LoopParts parts) {
-    NoticePainter painter;
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    const double step_seconds = 1.0 / 60.0;
-    double behind = step_seconds;  // the first step runs at once
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool running = true;
-    while (running) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        behind = std::min(behind + double(now - last) / frequency, kMaxCatchUp * step_seconds);
-        last = now;
-        while (running && behind >= step_seconds) {
-            running = parts.pump.pump(parts.world.input(), parts.window, parts.overlay.keep_for_game);
-            if (!running) break;
-            step_once(parts, painter);
-            parts.window.present();
-            behind -= step_seconds;
-        }
-        if (!running) break;
-        const double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
-        const double wait = step_seconds - behind - spent;
-        if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+namespace {
+constexpr double kStepSeconds = 1.0 / 60.0;
+constexpr int kAwayWaitMs = 250;  // how often a suspended window looks up when nothing happens
+}  // namespace
+
+WindowLoop::WindowLoop(LoopParts parts)
+    : parts_(std::move(parts)),
+      frequency_(double(SDL_GetPerformanceFrequency())),
+      behind_(kStepSeconds),  // the first step runs at once
+      last_(SDL_GetPerformanceCounter()) {}
+
+bool WindowLoop::pump() {
+    if (parts_.pump.pump(parts_.world.input(), parts_.window, parts_.overlay.keep_for_game)) return true;
+    parts_.world.end_game();
+    return false;
+}
+
+void WindowLoop::suspend() {
+    suspended_ = true;
+    if (parts_.sound) parts_.sound->suspend();
+}
+
+void WindowLoop::wake() {
+    suspended_ = false;
+    if (parts_.sound) parts_.sound->wake();
+    // Time away is not game time: the next step runs at once, with nothing to catch up.
+    behind_ = kStepSeconds;
+    last_ = SDL_GetPerformanceCounter();
+}
+
+bool WindowLoop::pass() {
+    if (!pump()) return false;
+    if (parts_.pump.away()) {
+        if (!suspended_) suspend();
+        SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
+        parts_.window.present();  // the last picture stays on show, uncovered or not
+        return true;
     }
-    parts.world.end_game();
+    if (suspended_) wake();
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    behind_ = std::min(behind_ + double(now - last_) / frequency_, kMaxCatchUp * kStepSeconds);
+    last_ = now;
+    bool first = true;
+    while (behind_ >= kStepSeconds) {
+        if (!first) {
+            if (!pump()) return false;
+            if (parts_.pump.away()) return true;
+        }
+        first = false;
+        step_once(parts_, painter_);
+        parts_.window.present();
+        behind_ -= kStepSeconds;
+    }
+    const double spent = double(SDL_GetPerformanceCounter() - last_) / frequency_;
+    const double wait = kStepSeconds - behind_ - spent;
+    if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+    return true;
+}
+
+void run_window(LoopParts parts) {
+    WindowLoop loop(std::move(parts));
+    while (loop.pass()) {
+    }
 }
 
 void run_offscreen(LoopParts parts, int steps, const std::filesystem::path& png,

@@ -1,6 +1,7 @@
 // Running a world in the window: 60 steps a second of game time, input pumped before each step,
-// the picture shown after each step's draw, notices over the game. And the offscreen run tools
-// use: a number of steps as fast as they go, then the view as a PNG.
+// the picture shown after each step's draw, notices over the game; while the window is away
+// the world is suspended, as a phone suspends an app. And the offscreen run tools use: a number
+// of steps as fast as they go, then the view as a PNG.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "engine/world.hpp"
 #include "platform/desktop.hpp"
 #include "platform/sdl/event_pump.hpp"
+#include "platform/sdl/mixer_sound.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/window.hpp"
 
@@ -41,10 +43,34 @@ struct LoopParts {
     EventPump& pump;
     desktop::Notices* notices = nullptr;
     Overlay overlay = {};
+    MixerSound* sound = nullptr;  // held while the window is away
 };
 
 // Steps of game time that may be caught up at once after a stall; the rest is dropped.
 constexpr int kMaxCatchUp = 4;
+
+// The window's loop, one pass at a time: the input, the steps that are due and their pictures,
+// then a wait for the next step. While the window is away no step runs and the sounds hold;
+// the loop sleeps until something happens.
+class WindowLoop {
+public:
+    explicit WindowLoop(LoopParts parts);
+    // One pass; false once the app is asked to end, after the world's game-end event.
+    bool pass();
+    bool suspended() const { return suspended_; }
+
+private:
+    bool pump();  // false: the app is asked to end
+    void suspend();
+    void wake();
+
+    LoopParts parts_;
+    NoticePainter painter_;
+    double frequency_;
+    double behind_;  // seconds of game time due
+    std::uint64_t last_;
+    bool suspended_ = false;
+};
 
 // Until the window is closed; then the world's game-end event runs.
 void run_window(LoopParts parts);

@@ -2,15 +2,53 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
 namespace sdlplat {
 
 namespace {
+
+// The sound libraries report every failed try on stderr (eight lines when there is no sound
+// card) before SDL gives up; those lines are held back while a device is looked for.
+class HeldStderr {
+public:
+    HeldStderr() : file_(std::tmpfile()) {
+        std::fflush(stderr);
+        saved_ = file_ ? dup(2) : -1;
+        if (saved_ >= 0) dup2(fileno(file_), 2);
+    }
+    ~HeldStderr() { release(); }
+    HeldStderr(const HeldStderr&) = delete;
+    HeldStderr& operator=(const HeldStderr&) = delete;
+
+    // Back to the real stderr; what was written meanwhile.
+    std::string release() {
+        std::string said;
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, 2);
+            close(saved_);
+            saved_ = -1;
+            std::rewind(file_);
+            char buffer[512];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) said.append(buffer, n);
+        }
+        if (file_) std::fclose(file_);
+        file_ = nullptr;
+        return said;
+    }
+
+private:
+    std::FILE* file_;
+    int saved_ = -1;
+};
 
 bool try_open(int rate) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -93,9 +131,16 @@ void MixerSound::open_audio(const MixerOptions& options) {
     const char* before = SDL_GetHint(SDL_HINT_AUDIODRIVER);
     const std::string previous = before ? before : "";
     if (!options.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
-    bool open = try_open(options.rate);
+    bool open = false;
+    {
+        HeldStderr held;
+        open = try_open(options.rate);
+        const std::string said = held.release();
+        if (open) std::fputs(said.c_str(), stderr);  // a device is there: what was said may matter
+    }
     if (!open) {
         // No sound device (a server, a test machine): the dummy driver keeps time silently.
+        without_device_ = true;
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         open = try_open(options.rate);
     }
@@ -291,6 +336,20 @@ void MixerSound::pause_all() {
 void MixerSound::stop_all() {
     Mix_HaltChannel(-1);
     std::fill(voices_.begin(), voices_.end(), Voice{});
+}
+
+void MixerSound::suspend() {
+    for (int ch = 0; ch < int(voices_.size()); ++ch)
+        if (alive(ch) && !Mix_Paused(ch) && std::find(held_.begin(), held_.end(), ch) == held_.end()) {
+            Mix_Pause(ch);
+            held_.push_back(ch);
+        }
+}
+
+void MixerSound::wake() {
+    for (int ch : held_)
+        if (alive(ch) && !voices_[std::size_t(ch)].paused) Mix_Resume(ch);
+    held_.clear();
 }
 
 std::vector<std::string> MixerSound::paused_sounds() const {

@@ -67,6 +67,11 @@ public:
     void stop_all() override;
     std::vector<std::string> paused_sounds() const override;
 
+    // The app is away: every voice holds where it is, the game's own pauses untouched; on wake
+    // exactly those voices go on.
+    void suspend();
+    void wake();
+
     // A sound's buffer made elsewhere (all sounds rendered at once on every core, say).
     void provide(const std::string& sound, PcmBuffer pcm);
     // Renders every buffer not yet made on `workers` threads while the game goes on; a sound
@@ -75,6 +80,8 @@ public:
     void add_startup_seconds(double s) { startup_seconds_ += s; }
 
     const std::string& driver() const { return driver_; }
+    // No sound device opened: the dummy driver plays, unheard.
+    bool without_device() const { return without_device_; }
     double startup_seconds() const { return startup_seconds_; }
     int live_voices() const;
     // Bytes of sound held: the buffers and their pitched copies.
@@ -123,6 +130,8 @@ private:
     int device_rate_ = 44100;
     int device_channels_ = 2;
     double startup_seconds_ = 0;
+    bool without_device_ = false;
+    std::vector<int> held_;  // channels the suspension paused
 };
 
 }  // namespace sdlplat

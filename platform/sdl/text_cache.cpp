@@ -40,8 +40,11 @@ std::map<std::string, FontFile> load_font_map(const fs::path& file) {
         if (font.file.empty()) {
             std::string where;
             for (const fs::path& folder : folders) where += " " + folder.string();
+            // The fonts come from the system's font packages, as a packaged game's do.
+            const std::string package = j.value("package", std::string{});
             throw std::runtime_error("font map: font file " + font_file + " (for " + name + ") not found in" +
-                                     (where.empty() ? " (no search folders)" : where));
+                                     (where.empty() ? " (no search folders)" : where) +
+                                     (package.empty() ? "" : "; install the Debian package " + package));
         }
         fonts.emplace(name, std::move(font));
     }

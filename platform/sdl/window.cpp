@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace sdlplat {
@@ -10,11 +13,48 @@ namespace {
 
 void set_hints(bool offscreen) {
     // Hints in code, not the environment: test runners pass only part of an environment along.
-    if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A real window takes the video system the environment names, whatever an offscreen view
+    // of the same process asked for before.
+    if (offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Mouse events made up from touches would move the pointer twice; touches are read as such.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+}
+
+bool named_in_environment(const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v;
+}
+
+// A window with nowhere to show is an invisible game that runs forever: refuse it. SDL would
+// otherwise fall back to its offscreen driver, after a try of every display system.
+void check_for_a_display() {
+    auto no_display = [](const std::string& detail = "") {
+        return std::runtime_error("no display found" + (detail.empty() ? "" : " (" + detail + ")") +
+                                  ": start the game in a desktop session, or without a screen under a "
+                                  "virtual one (xvfb-run -a kwambolet)");
+    };
+    const bool asked = named_in_environment("SDL_VIDEODRIVER");
+#ifdef __linux__
+    if (!asked && !named_in_environment("WAYLAND_DISPLAY")) {
+        if (!named_in_environment("DISPLAY")) throw no_display();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // the only display there is: no other tries
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!asked) throw no_display(SDL_GetError());
+        throw sdl_error("cannot start SDL video");
+    }
+    const char* d = SDL_GetCurrentVideoDriver();
+    const std::string driver = d ? d : "";
+    if (!asked && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw no_display();
+    }
 }
 
 RendererPtr make_accelerated(SDL_Window* window) {
@@ -43,7 +83,11 @@ Window::Window(const WindowOptions& options)
     : view_height_(options.view_height), offscreen_(options.offscreen) {
     if (view_height_ <= 0) throw std::invalid_argument("view height must be positive");
     set_hints(offscreen_);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdl_error("cannot start SDL video");
+    if (offscreen_) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdl_error("cannot start SDL video");
+    } else {
+        check_for_a_display();
+    }
     try {
         const int w = options.window_width > 0 ? options.window_width : view_width() / 2;
         const int h = options.window_height > 0 ? options.window_height : view_height_ / 2;

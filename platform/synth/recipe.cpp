@@ -163,12 +163,13 @@ const std::vector<std::pair<std::string, FieldReader>>& track_fields() {
 
 void apply_fields(Track& track, const json& fields, bool allow_inst) {
     if (!fields.is_object()) throw BadField("a track must be an object");
-    for (auto& [key, value] : fields.items()) {
+    for (const auto& field : fields.items()) {
+        const std::string& key = field.key();
         if (key == "inst" && allow_inst) continue;
         auto& table = track_fields();
         auto it = std::find_if(table.begin(), table.end(), [&](auto& f) { return f.first == key; });
         if (it == table.end()) throw BadField("unknown field '" + key + "'");
-        it->second(track, value);
+        it->second(track, field.value());
     }
 }
 

@@ -1,4 +1,5 @@
-// Input latching, the number-to-text rule and the random generator's contract.
+// Input latching, the number-to-text rule, the random generator's contract and the test sound's
+// record.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +8,7 @@
 #include "engine/input.hpp"
 #include "engine/random.hpp"
 #include "engine/types.hpp"
+#include "platform/headless/recording_sound.hpp"
 
 namespace {
 
@@ -108,6 +110,27 @@ TEST(Random, ChooseIsUniformAmongTheListedValues) {
     for (int i = 0; i < 30000; ++i) n[r.choose({20, 25})]++;
     EXPECT_EQ(n.size(), 2u);
     EXPECT_NEAR(n[20] / 30000.0, 0.5, 0.02);
+}
+
+}  // namespace
+
+namespace {
+
+// The test sound keeps the recent calls only, however long a run gets.
+TEST(RecordingSound, KeepsABoundedRecentHistory) {
+    headless::RecordingSound sound([](const std::string&) { return 0.5; });
+    const std::size_t kept = headless::RecordingSound::kKeptCalls;
+    for (std::size_t i = 0; i < kept + 10; ++i) {
+        sound.play(i % 2 ? "snd_a" : "snd_b", 0, false, 1, 1);
+        sound.advance_step();
+    }
+    sound.stop("snd_a");
+    ASSERT_EQ(sound.calls().size(), kept);
+    EXPECT_EQ(sound.calls().front().step, 11u);  // the eleven oldest went
+    EXPECT_EQ(sound.calls().back().op, "stop");
+    EXPECT_EQ(sound.play_count("snd_a") + sound.play_count("snd_b"), int(kept) - 1);
+    EXPECT_FALSE(sound.is_playing("snd_a"));
+    EXPECT_TRUE(sound.is_playing("snd_b"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The step, creation, removal and room-change order that every game object relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -243,6 +244,59 @@ TEST_F(World, CollisionUsesTheMaskWithOriginScaleAndMirroring) {
     y->x = 649;
     EXPECT_EQ(h->world().instance_meeting(*x, "x"), y);
     EXPECT_EQ(h->world().instance_meeting(*y, "x"), x);
+}
+
+}  // namespace
+
+namespace {
+
+// Journals the pieces of work around the events of the probes.
+class WorkProbe : public eng::WorkListener {
+public:
+    void work_started() override { journal.push_back("work:started"); }
+    void work_finished() override { journal.push_back("work:finished"); }
+};
+
+TEST_F(World, ListenersHearEachPieceOfWorkAroundAllItsEvents) {
+    WorkProbe probe;
+    h->world().add_work_listener(probe);
+    h->world().start("one");
+    V entered = take();
+    EXPECT_EQ(entered.front(), "work:started");
+    EXPECT_EQ(entered.back(), "work:finished");
+
+    // The room change is part of the step that asked for it.
+    hooks["a:step"] = [](eng::Instance& i, const std::string&) { i.world().goto_room("two"); };
+    h->step();
+    V stepped = take();
+    EXPECT_EQ(stepped.front(), "work:started");
+    EXPECT_EQ(stepped.back(), "work:finished");
+    EXPECT_EQ(std::count(stepped.begin(), stepped.end(), "work:finished"), 1);
+    EXPECT_NE(std::find(stepped.begin(), stepped.end(), "d:room_start"), stepped.end());
+    hooks.clear();
+
+    // Work begun inside work (the game closed from an event) is part of the outer piece.
+    hooks["d:step"] = [](eng::Instance& i, const std::string&) { i.world().end_game(); };
+    h->step();
+    V closed = take();
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), "work:started"), 1);
+    EXPECT_EQ(closed.back(), "work:finished");
+    hooks.clear();
+
+    h->world().remove_work_listener(probe);
+    h->step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "work:finished"), 0);
+}
+
+TEST_F(World, AStepThatThrowsStillFinishesItsWork) {
+    WorkProbe probe;
+    h->world().add_work_listener(probe);
+    h->world().start("one");
+    take();
+    hooks["a:step"] = [](eng::Instance&, const std::string&) { throw std::runtime_error("broken"); };
+    EXPECT_THROW(h->step(), std::runtime_error);
+    EXPECT_EQ(take().back(), "work:finished");
+    h->world().remove_work_listener(probe);
 }
 
 }  // namespace

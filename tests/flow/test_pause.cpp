@@ -43,11 +43,52 @@ TEST(Pause, OpeningPausesTheTuneAndSparesTheClick) {
                   f.w().count("obj_knop_mainmenu_pauze") + f.w().count("obj_knop_restart_pauze"),
               4);
     EXPECT_FALSE(f.r.h.sound->is_paused("snd_button"));
-    // Escape only toggles the freeze; the menu stays.
+    // Escape leaves the menu's freeze alone; the menu stays.
+    f.r.h.key(eng::key_escape);
+    f.r.h.step();
+    EXPECT_TRUE(f.g().pauze);
+    EXPECT_TRUE(f.g().pauze2);
+}
+
+// Where the snacks are: their positions in creation order.
+std::vector<std::pair<double, double>> snack_places(Flow& f) {
+    std::vector<std::pair<double, double>> out;
+    for (eng::Instance* s : f.w().all_of("Parent_broodjes")) out.emplace_back(s->x, s->y);
+    return out;
+}
+
+TEST(Pause, EscapeUnderTheMenuLeavesTheRoundFrozen) {
+    Flow f;
+    f.into_landed_round();
+    f.r.h.run(200);  // snacks are falling
+    f.tap("obj_knop_settings");
+    f.r.h.run(2);
+    const auto places = snack_places(f);
+    ASSERT_FALSE(places.empty());
+    const std::uint64_t spawned = f.w().count("Parent_broodjes");
+    for (int press = 0; press < 3; ++press) {
+        f.r.h.key(eng::key_escape);
+        for (int i = 0; i < 40; ++i) {
+            f.r.h.step();
+            ASSERT_TRUE(f.g().pauze && f.g().pauze2) << "press " << press << ", step " << i;
+            ASSERT_TRUE(f.r.h.sound->is_paused(f.g().liedje)) << "press " << press << ", step " << i;
+        }
+    }
+    EXPECT_EQ(snack_places(f), places) << "nothing fell behind the menu";
+    EXPECT_EQ(std::uint64_t(f.w().count("Parent_broodjes")), spawned);
+    EXPECT_TRUE(f.w().exists("obj_knop_doorgaan_pauze"));
+}
+
+TEST(Pause, EscapeStillTogglesTheFreezeWithoutTheMenu) {
+    Flow f;
+    f.into_landed_round();
+    f.r.h.key(eng::key_escape);
+    f.r.h.step();
+    EXPECT_TRUE(f.g().pauze);
+    EXPECT_FALSE(f.g().pauze2);
     f.r.h.key(eng::key_escape);
     f.r.h.step();
     EXPECT_FALSE(f.g().pauze);
-    EXPECT_TRUE(f.g().pauze2);
 }
 
 TEST(Pause, ContinueResumesAfterExactly220StepsWithTheNetJumpingToTheFinger) {

@@ -287,4 +287,18 @@ TEST(HomeButtons, CreatedButtonsKeepToTheBottomOfTheView) {
     }
 }
 
+// The placed left column stands on the bottom with the community button under it, so on a tall
+// view it stays together.
+TEST(HomeButtons, TheLeftColumnStaysTogetherOnEveryViewHeight) {
+    for (const int view_height : {1920, 2100, 2340}) {
+        SCOPED_TRACE(view_height);
+        HomeScreen s({.view_height = view_height});
+        EXPECT_EQ(s.the("obj_knop_achievements").y, view_height - 424);
+        EXPECT_EQ(s.the("obj_knop_leaderboard").y, view_height - 287);
+        EXPECT_EQ(s.the("obj_knop_discord").y, view_height - 150);
+        EXPECT_EQ(s.the("obj_knop_achievements").x, 33);
+        EXPECT_EQ(s.the("obj_knop_leaderboard").x, 33);
+    }
+}
+
 }  // namespace

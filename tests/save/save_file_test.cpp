@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <set>
 #include <variant>
 
+#include "engine/files.hpp"
 #include "save_test_support.hpp"
 
 namespace {
@@ -437,6 +439,157 @@ TEST_F(SaveFileTest, StoreWithAChangeCanReadBack) {
     });
     EXPECT_EQ(aantalads, 3);
     EXPECT_EQ(reread().get_number("aantalads"), 3);
+}
+
+// ---- several stores, one write ----
+
+using Steps = std::function<void(SaveFile&)>;
+
+// Counts the files renamed into place, that is the writes of whole files.
+int g_renames = 0;
+const eng::FileCalls kCountingCalls = [] {
+    eng::FileCalls calls = eng::system_file_calls();
+    calls.rename = [](const char* from, const char* to) {
+        ++g_renames;
+        return eng::system_file_calls().rename(from, to);
+    };
+    return calls;
+}();
+
+// A save object in a folder of its own.
+struct Folder {
+    save_test::TempFolder folder;
+    save_test::RecordingLog log;
+    SaveFile save{folder.path(), log};
+    fs::path file() const { return folder.path() / "0save.ssave"; }
+};
+
+// The stores of the game-over screen's entry, a read-back and an unsaved set among them.
+void game_over_like(SaveFile& s) {
+    s.store({{"candycanes", 13}});
+    s.store({{"aantalgamesgespeeld", 4}, {"distancetraveld", 2.5}, {"puntentotaal", 90}, {"tijdgespeeld", 800}});
+    s.store([](SaveFile& f) { f.set("aantalkaasbroodjes", f.get_number("aantalkaasbroodjes") + 3); });
+    s.set("munten", 12345);  // set without a save: the next load takes the file's value back
+    s.store({{"aantalkerenvangnet", 2}});
+    s.store({{"gevangentotaal", 40}, {"aantalboeren", 1}, {"aantalballonnen", 0}, {"aantalrecycles", 0}});
+}
+
+TEST(HeldWrites, TheFileEndsUpAsTheStoresOneByOneLeaveItInOneWrite) {
+    struct Case {
+        const char* what;
+        std::string start;  // the file before; empty: none
+        Steps steps;
+    };
+    const std::string progress = file_with(2, R"({"munten": 70, "aantalkaasbroodjes": 5, "highscore": 30})");
+    const Case cases[] = {
+        {"the game-over stores", progress, game_over_like},
+        {"a first start", "", game_over_like},
+        {"an unreadable file", file_with(0, R"({"onbekend": 1})"), game_over_like},
+        {"a load and a read-back between stores", progress,
+         [](SaveFile& s) {
+             s.store({{"logversie", 3}});
+             s.load(kSavePrefix);
+             s.store({{"munten", s.get_number("munten") + s.get_number("logversie")}});
+         }},
+        {"a mode change after the last save", progress,
+         [](SaveFile& s) {
+             s.store({{"munten", 1}});
+             s.set_protection(0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder one_by_one, held;
+        for (Folder* f : {&one_by_one, &held}) {
+            if (!c.start.empty()) write_bytes(f->file(), c.start);
+            f->save.set_protection(2);
+        }
+        c.steps(one_by_one.save);
+
+        eng::ScopedFileCalls counting(kCountingCalls);
+        g_renames = 0;
+        held.save.hold_writes();
+        c.steps(held.save);
+        EXPECT_EQ(g_renames, 0);
+        EXPECT_TRUE(held.save.write_held());
+        EXPECT_EQ(g_renames, 1);
+
+        EXPECT_EQ(read_bytes(held.file()), read_bytes(one_by_one.file()));
+        SaveFile a(one_by_one.folder.path(), one_by_one.log), b(held.folder.path(), held.log);
+        ASSERT_TRUE(a.load(kSavePrefix));
+        ASSERT_TRUE(b.load(kSavePrefix));
+        EXPECT_EQ(snapshot(a), snapshot(b));
+        EXPECT_EQ(snapshot(held.save), snapshot(one_by_one.save));
+        EXPECT_EQ(fs::exists(held.file().string() + ".bad"), fs::exists(one_by_one.file().string() + ".bad"));
+    }
+}
+
+TEST(HeldWrites, ALoadSeesWhatWasStoredBeforeItInTheSameStep) {
+    Folder f;
+    f.save.hold_writes();
+    f.save.store({{"munten", 40}});
+    f.save.set("munten", 1);  // not stored
+    EXPECT_TRUE(f.save.load(kSavePrefix));
+    EXPECT_EQ(f.save.get_number("munten"), 40);
+    EXPECT_FALSE(fs::exists(f.file()));
+    f.save.write_held();
+    EXPECT_EQ(SaveFile(f.folder.path(), f.log).load(kSavePrefix), true);
+
+    // Nothing stored while held: nothing written; after the hold saves write at once.
+    eng::ScopedFileCalls counting(kCountingCalls);
+    g_renames = 0;
+    f.save.hold_writes();
+    f.save.load(kSavePrefix);
+    EXPECT_TRUE(f.save.write_held());
+    EXPECT_EQ(g_renames, 0);
+    f.save.store({{"munten", 41}});
+    EXPECT_EQ(g_renames, 1);
+}
+
+TEST(HeldWrites, AFailedHeldWriteKeepsTheOldFileAndTheNextStoreWritesAll) {
+    Folder f;
+    f.save.store({{"munten", 5}});
+    const std::string before = read_bytes(f.file());
+    f.save.hold_writes();
+    f.save.store({{"munten", 6}});
+    f.save.store({{"candycanes", 2}});
+    fs::create_directories(f.folder.path() / "0save.ssave.tmp" / "inside");  // the write cannot start
+    EXPECT_FALSE(f.save.write_held());
+    EXPECT_EQ(read_bytes(f.file()), before);
+    fs::remove_all(f.folder.path() / "0save.ssave.tmp");
+    f.save.store({{"highscore", 1}});
+    SaveFile check(f.folder.path(), f.log);
+    ASSERT_TRUE(check.load(kSavePrefix));
+    EXPECT_EQ(check.get_number("highscore"), 1);
+    EXPECT_EQ(check.get_number("munten"), 5);  // as one by one: the failed saves' values are gone
+}
+
+// ---- unreadable files at several starts ----
+
+TEST_F(SaveFileTest, TwoUnreadableStartsKeepTheFirstCopy) {
+    // A save with progress, then starts whose seed cannot read the file of the start before.
+    save.set_protection(2);
+    save.store({{"munten", 5000}, {"highscore", 321}});
+    const std::string progress = read_bytes(file());
+    const std::int64_t other_seed = 12345;
+    for (std::int64_t seed : {other_seed, kDefaultSaveSeed, other_seed, kDefaultSaveSeed, other_seed, kDefaultSaveSeed}) {
+        SaveFile start(folder.path(), log, seed);
+        start.set_protection(2);
+        start.store({{"aantalspelopstarten", 1}});
+        EXPECT_EQ(read_bytes(folder.path() / "0save.ssave.bad"), progress);
+    }
+    // The first copy and the four newest later ones.
+    EXPECT_EQ(folder_names(), (std::set<std::string>{"0save.ssave", "0save.ssave.bad", "0save.ssave.bad.2",
+                                                     "0save.ssave.bad.3", "0save.ssave.bad.4", "0save.ssave.bad.5"}));
+    SaveFile copy(folder.path(), log);
+    fs::copy_file(folder.path() / "0save.ssave.bad", folder.path() / "restored");
+    fs::rename(folder.path() / "restored", file());
+    ASSERT_TRUE(copy.load(kSavePrefix));
+    EXPECT_EQ(copy.get_number("munten"), 5000);
+    const auto removed = std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& l) {
+        return l == "save: removed the older copy 0save.ssave.bad.1";
+    });
+    EXPECT_EQ(removed, 1);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "sdl/offscreen.hpp"
 
 namespace {
@@ -234,14 +237,23 @@ TEST(FontMap, AMissingFontFileIsNamed) {
     sdltest::TempFolder temp;
     const auto map = sdltest::write_file(
         temp.path() / "fonts.json",
-        R"({"search": ["fonts"], "fonts": {"fnt_x": {"file": "Nergens-Regular.otf", "size": 40}}})");
+        R"({"search": ["fonts"], "fonts": {"fnt_x": {"file": "Nergens-Regular.otf", "size": 40, "package": "fonts-nergens"}}})");
     try {
         sdlplat::load_font_map(map);
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("Nergens-Regular.otf"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("fnt_x"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("install the Debian package fonts-nergens"), std::string::npos)
+            << e.what();
     }
+}
+
+TEST(FontMap, EveryFontNamesThePackageItComesFrom) {
+    std::ifstream in(std::filesystem::path(KW_ASSET_DIR) / "fonts.json");
+    const auto fonts = nlohmann::json::parse(in).at("fonts");
+    for (const auto& [name, font] : fonts.items())
+        EXPECT_EQ(font.value("package", std::string{}).rfind("fonts-", 0), 0u) << name;
 }
 
 TEST(FontMap, TheGamesFontsAreAllFound) {

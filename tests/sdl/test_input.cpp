@@ -108,6 +108,16 @@ TEST(EventPump, TranslatesEventsForTheGame) {
           window_event(SDL_WINDOWEVENT_RESTORED), window_event(SDL_WINDOWEVENT_FOCUS_GAINED)},
          {{Kind::background}, {Kind::foreground}}},
         {"focus at start is no notice", {window_event(SDL_WINDOWEVENT_FOCUS_GAINED)}, {}},
+        {"hidden and shown again with the focus kept",
+         {window_event(SDL_WINDOWEVENT_HIDDEN), window_event(SDL_WINDOWEVENT_SHOWN)},
+         {{Kind::background}, {Kind::foreground}}},
+        {"restored without the focus is still away",
+         {window_event(SDL_WINDOWEVENT_MINIMIZED), window_event(SDL_WINDOWEVENT_FOCUS_LOST),
+          window_event(SDL_WINDOWEVENT_RESTORED)},
+         {{Kind::background}}},
+        {"focus back while still minimised is still away",
+         {window_event(SDL_WINDOWEVENT_MINIMIZED), window_event(SDL_WINDOWEVENT_FOCUS_GAINED)},
+         {{Kind::background}}},
     };
     for (const Case& c : cases) {
         sdlplat::EventPump pump;

@@ -67,6 +67,44 @@ TEST_F(DesktopLoop, ClosingTheWindowEndsTheLoopWithTheGameEnd) {
     EXPECT_EQ(game_ends, 1);
 }
 
+// A window that loses the focus suspends the world: no steps, the sounds held, no input but
+// the two notices, which the first step after the return reads together.
+TEST_F(DesktopLoop, AWindowAwayRunsNoStepsAndHearsOnlyTheNotices) {
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    auto window_event = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    };
+    sdlplat::WindowLoop loop(sdlplat::LoopParts{*world, desk->window, desk->canvas, desk->pump, &desk->notices,
+                                                {}, desk->sound.get()});
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(loop.pass());
+    const int before = steps_seen;
+    ASSERT_GT(before, 0);
+    desk->sound->play("snd_button", 0, true, 1, 1);
+    push(window_event(SDL_WINDOWEVENT_FOCUS_LOST));
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    for (int i = 0; i < 4; ++i) {
+        push(down);  // wakes the wait, but is not for the game
+        ASSERT_TRUE(loop.pass());
+    }
+    EXPECT_TRUE(loop.suspended());
+    EXPECT_EQ(steps_seen, before);
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the sound is held";
+    EXPECT_FALSE(desk->sound->is_paused("snd_button")) << "not by the game";
+    push(window_event(SDL_WINDOWEVENT_FOCUS_GAINED));
+    for (int i = 0; i < 10 && loop.suspended(); ++i) ASSERT_TRUE(loop.pass());
+    EXPECT_FALSE(loop.suspended());
+    EXPECT_EQ(steps_seen, before + 1) << "one step at once, nothing caught up";
+    EXPECT_TRUE(world->input().went_to_background());
+    EXPECT_TRUE(world->input().came_back());
+    EXPECT_FALSE(world->input().pressed()) << "the presses while away never reached the game";
+    EXPECT_EQ(Mix_Paused(-1), 0);
+}
+
 TEST_F(DesktopLoop, PointerEventsReachTheWorldInViewCoordinates) {
     // The offscreen window is 540 x 960: half the view.
     SDL_Event down{};

@@ -46,6 +46,29 @@ TEST(MixerSound, FallsBackToTheDummyDriver) {
     EXPECT_TRUE(sound.is_playing("snd_lang"));
 }
 
+// The real drivers are tried as the game tries them; what their libraries say about a missing
+// sound card is held back, and the mixer tells the desktop there was no device.
+TEST(MixerSound, LookingForADeviceIsQuiet) {
+    for (const char* driver : {"alsa", "no-such-driver", ""}) {
+        sdlplat::MixerOptions o;
+        o.driver = driver;
+        o.render_at_start = false;
+        ::testing::internal::CaptureStderr();
+        bool without = false;
+        std::string used;
+        {
+            MixerSound sound({"snd_kort"}, [](const std::string&) { return tone(0.05); }, o);
+            without = sound.without_device();
+            used = sound.driver();
+        }
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(without, used == "dummy") << driver;
+        if (without) {
+            EXPECT_EQ(said, "") << driver;
+        }
+    }
+}
+
 TEST(MixerSound, TracksVoicesThroughPauseResumeAndStop) {
     MixerSound sound = make_mixer(8);
     sound.play("snd_lang", 1, false, 1, 1);
@@ -72,6 +95,28 @@ TEST(MixerSound, TracksVoicesThroughPauseResumeAndStop) {
     sound.stop_all();
     EXPECT_FALSE(sound.is_playing("snd_muziek"));
     EXPECT_EQ(sound.live_voices(), 0);
+}
+
+TEST(MixerSound, ASuspensionHoldsEveryVoiceAndKeepsTheGamesOwnPauses) {
+    MixerSound sound = make_mixer(8);
+    sound.play("snd_kort", 1, false, 1, 1);  // 50 ms: over at once unless held
+    sound.play("snd_muziek", 0, true, 1, 1);
+    sound.play("snd_lang", 0, false, 1, 1);
+    sound.pause("snd_lang");  // the game's pause
+    sound.suspend();
+    EXPECT_EQ(Mix_Paused(-1), 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(sound.is_playing("snd_kort")) << "held where it was";
+    EXPECT_FALSE(sound.is_paused("snd_kort")) << "the game never paused it";
+    EXPECT_FALSE(sound.is_paused("snd_muziek"));
+    EXPECT_TRUE(sound.is_paused("snd_lang"));
+    sound.wake();
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the game's pause stays";
+    EXPECT_TRUE(sound.is_paused("snd_lang"));
+    for (int i = 0; i < 100 && sound.is_playing("snd_kort"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(sound.is_playing("snd_kort")) << "it went on and ended";
+    EXPECT_TRUE(sound.is_playing("snd_muziek"));
 }
 
 TEST(MixerSound, AFullMixerDropsTheLeastImportantVoice) {

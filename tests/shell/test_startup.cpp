@@ -2,6 +2,8 @@
 // intro's timeline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/intro.hpp"
 #include "shell/save_file.hpp"
 #include "tools/game_runner.hpp"
@@ -186,6 +188,28 @@ TEST(Intro, FirstStartShowsTheEpilepsyNotice) {
     EXPECT_TRUE(r.h.canvas.drew_text(game::kEpilepsyNotice));
     EXPECT_EQ(game::intro_tip(7).scale, 0.75);
     for (int t = 1; t <= 6; ++t) EXPECT_EQ(game::intro_tip(t).scale, 0.6);
+}
+
+TEST(Intro, EveryTipIsCentredOnTheScreen) {
+    for (int tip = 1; tip <= 7; ++tip) {
+        SCOPED_TRACE(tip);
+        GameRunner r;
+        write_save(r.h.save_dir(), {{"eerstekeerhetspelspelen", false}});
+        r.start();
+        r.h.step();
+        auto* s = r.world().find<game::obj_starter>();
+        ASSERT_NE(s, nullptr);
+        s->tip = tip;
+        r.h.step();
+        const std::string text = game::intro_tip(tip).text;
+        const auto texts = r.h.canvas.texts();
+        const auto it = std::find_if(texts.rbegin(), texts.rend(), [&](const auto& t) { return t.text == text; });
+        ASSERT_NE(it, texts.rend());
+        EXPECT_EQ(it->x, 540);
+        EXPECT_EQ(it->y, 1725);
+        EXPECT_EQ(it->halign, eng::HAlign::center);
+        EXPECT_EQ(it->colour, eng::c_white);
+    }
 }
 
 }  // namespace

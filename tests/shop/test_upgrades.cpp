@@ -96,5 +96,51 @@ TEST(Upgrades, OnlyCoinsPay) {
     EXPECT_EQ(s.g().hartjetimer, 8);
 }
 
+// A stored price that is no positive whole number acts as the start price at each use (the
+// tile, the row's price, the maxed look, the payment and the doubling); the stored value stays
+// until a purchase writes the new price. A stored level that is no positive number acts as the
+// start level.
+TEST(Upgrades, UnusableStoredPricesAndLevelsActAsTheStart) {
+    struct Case {
+        const char* what;
+        double price;       // stored
+        double level;       // stored, for the disco
+        double acts_price;  // what the purchase pays
+        double next_level;  // after the purchase
+    };
+    const Case cases[] = {
+        {"a negative price", -100, 10, 2000, 12},
+        {"a price of zero", 0, 10, 2000, 12},
+        {"a negative zero", -0.0, 10, 2000, 12},
+        {"a fractional price", 2000.5, 10, 2000, 12},
+        {"a tiny price", 0.25, 10, 2000, 12},
+        {"a fractional price over the maxed mark", 64000.5, 12, 2000, 14},
+        {"a negative level", 4000, -4, 4000, 12},
+        {"a level of zero", 4000, 0, 4000, 12},
+        {"a whole price off the ladder is a price", 3000, 10, 3000, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shop s("rm_shop_upgrades", {{"munten", 10000}, {"prijsdisco", c.price}, {"discotimer", c.level}});
+        s.step();
+        EXPECT_FALSE(s.the_as<game::obj_shop>("obj_shop").discomax);
+        EXPECT_EQ(s.image("obj_koop_upgradedisco"), 0);
+        EXPECT_TRUE(s.h.canvas.drew_text(eng::number_to_text(c.acts_price)));
+        EXPECT_EQ(s.stored_number("prijsdisco"), c.price);  // left as it is
+        s.tap_and_wait("obj_koop_upgradedisco");
+        EXPECT_EQ(s.g().munten, 10000 - c.acts_price);
+        EXPECT_EQ(s.g().discotimer, c.next_level);
+        EXPECT_EQ(s.stored_number("prijsdisco"), c.acts_price * 2);
+        EXPECT_EQ(s.stored_number("discotimer"), c.next_level);
+        EXPECT_EQ(s.stored_number("munten"), 10000 - c.acts_price);
+    }
+    // The heart likewise.
+    Shop s("rm_shop_upgrades", {{"munten", 10000}, {"prijshartje", -1}, {"hartjetimer", -8}});
+    s.tap_and_wait("obj_koop_upgradehartje");
+    EXPECT_EQ(s.g().munten, 8000);
+    EXPECT_EQ(s.stored_number("prijshartje"), 4000);
+    EXPECT_EQ(s.stored_number("hartjetimer"), 7.5);
+}
+
 }  // namespace
 }  // namespace shoptest

@@ -58,8 +58,9 @@ below are where the shop draws or places a sprite; a row's panel spans x 60..102
 # spr_knop_koop                   8       370x170    (0,0)      0     every shop tile: 0 "KOOP", 1 pressed, 2 grey "KOOP" with
 #                                                                     a lock, 3 "MAX", 4 "IN BEZIT", 5 "KIES", 6 pressed,
 #                                                                     7 "GEKOZEN"
-# spr_koop_echt                   2       386x150    (0,0)      0     green "KOOP!" (the confirm buttons, drawn at 1.5x); 1
-#                                                                     pressed
+# spr_koop_echt                   2       386x150    (0,0)      0     green "KOOP!" with a coin (the confirm buttons, drawn
+#                                                                     at 1.5x); 1 pressed
+# spr_koop_echt_kerst             2       386x150    (0,0)      0     the same with a candy cane: the buttons that pay in canes
 # spr_info                        2       110x110    (0,0)      0     round blue "i" button; 1 hover (pressed look)
 # spr_play_sound                  4       170x170    (0,0)      0     tune preview: 0 green play, 1 pressed, 2 orange stop with
 #                                                                     notes (playing), 3 pressed
@@ -430,9 +431,11 @@ def knop_koop(i):
     return d
 
 
-def koop_echt(doc, pressed):
-    cx, cy = rect_button(doc, 0, 0, 386, 150, ui.GREEN, pressed, r=44, lip=14)
-    icon_row(doc, ui.ic_coin, "KOOP!", cx, cy, 64, 80, 330, 14)
+def koop_echt(pay):
+    def d(doc, pressed):
+        cx, cy = rect_button(doc, 0, 0, 386, 150, ui.GREEN, pressed, r=44, lip=14)
+        icon_row(doc, pay, "KOOP!", cx, cy, 64, 80, 330, 14)
+    return d
 
 
 def info(doc, pressed):
@@ -846,7 +849,8 @@ def register_all():
     sprite("spr_blokje", 48, 48, (24, 24), [blokje(False), blokje(True)])
     sprite("spr_ballonshop", 240, 340, (120, 130), [ballonshop])
     sprite("spr_knop_koop", KOOP_W, KOOP_H, (0, 0), [knop_koop(i) for i in range(8)], bbox=[0, 0, KOOP_W, KOOP_H])
-    two_state("spr_koop_echt", 386, 150, (0, 0), koop_echt)
+    two_state("spr_koop_echt", 386, 150, (0, 0), koop_echt(ui.ic_coin))
+    two_state("spr_koop_echt_kerst", 386, 150, (0, 0), koop_echt(ui.ic_cane))
     two_state("spr_info", 110, 110, (0, 0), info)
     sprite("spr_play_sound", 170, 170, (0, 0), [play_sound(i) for i in range(4)], bbox=[0, 0, 170, 170])
     sprite("spr_uitleg_klein", 900, 820, (450, 0), [uitleg_klein])

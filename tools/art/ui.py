@@ -559,6 +559,15 @@ def ic_coin(svg):
     return [coin_els(svg, 0, -4, 42)]
 
 
+def ic_cane(svg):
+    # The shaft's foot placed so the whole cane sits centred in the box.
+    k = 0.8
+    cane, red, shine = cane_geom(21 * k, 67.7 * k, k)
+    return [[E("path", d=geom_d(cane), fill="#fffaf2"),
+             E("path", d=geom_d(red), fill=svg.lin([(0, "#f04456"), (100, "#c41b32")], 0, 0, 100, 0), detail=True),
+             E("path", d=geom_d(shine), fill="#ffffff", opacity=0.75, detail=True)]]
+
+
 def ic_coins(svg):
     return [coin_els(svg, -16, 4, 34), coin_els(svg, 16, -6, 34)]
 
@@ -1055,7 +1064,9 @@ def panel(svg, x, y, w, h, r=56):
                      stroke="#ecc98a", sw=4)))
 
 
-def garland(svg, x0, x1, y, sag, n):
+def garland(svg, x0, x1, y, sag, n, baubles=None):
+    """A pine garland in n swags between red bows; a bauble hangs under each swag named in
+    `baubles` (all by default)."""
     pts = []
     span = (x1 - x0) / n
     for i in range(n * 16 + 1):
@@ -1078,9 +1089,9 @@ def garland(svg, x0, x1, y, sag, n):
     svg.add(outlined([E("path", d=geom_d(pine, 0.6), fill="#2e8b57"),
                       E("path", d=geom_d(sheen, 0.6), fill="#4fae72", detail=True),
                       E("path", d="".join(needles), fill="none", stroke="#7fd39d", sw=3, detail=True)], 6, 2))
-    for i in range(n):
+    for k, i in enumerate(range(n) if baubles is None else baubles):
         bx = x0 + (i + 0.5) * span
-        col = (RED, "#f2b544", "#2f8ddc")[i % 3]
+        col = (RED, "#f2b544", "#2f8ddc")[k % 3]
         by = y + sag + 30
         svg.add(outlined([E("path", d=f"M{num(bx)} {num(y + sag)}V{num(by)}", fill="none", stroke="#b8642a", sw=3),
                           E("rect", x=bx - 8, y=by - 18, width=16, height=12, rx=3, fill="#f2b544"),
@@ -1101,7 +1112,8 @@ def garland(svg, x0, x1, y, sag, n):
 @sprite("spr_uitleg_groot", 950, 1100, (0, 0))
 def uitleg(svg, f):
     panel(svg, 6, 34, 938, 1060)
-    garland(svg, 60, 890, 40, 34, 4)
+    # The title is written across the middle swags: their baubles would hang behind its letters.
+    garland(svg, 60, 890, 40, 34, 4, baubles=(0, 3))
 
 
 def broken_heart(svg, cx, cy, k):
