@@ -37,7 +37,7 @@ bool fully_opaque(const SDL_Surface& argb);
 
 class SpriteArt {
 public:
-    explicit SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(80) << 20);
+    explicit SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(112) << 20);
     ~SpriteArt();
     SpriteArt(const SpriteArt&) = delete;
     SpriteArt& operator=(const SpriteArt&) = delete;
