@@ -113,6 +113,14 @@ void in_round(Session& s) {
     s.run(600);  // ten seconds of play: snacks, counters, scenery
 }
 
+// A room entered straight from the intro, then `steps` steps in it.
+std::function<void(Session&)> visit(const char* room, int steps) {
+    return [room, steps](Session& s) {
+        s.go(room);
+        s.run(steps);
+    };
+}
+
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> list = {
         {"intro", [](Session& s) { s.run(60); }},
@@ -121,10 +129,7 @@ const std::vector<Screen>& screens() {
              s.tap(540, 960);  // leaves the intro: a first start shows the help pages
              s.run(40);
          }},
-        {"home", [](Session& s) {
-             s.go("rm_home");
-             s.run(120);
-         }},
+        {"home", visit("rm_home", 120)},
         {"round", in_round, true},
         {"round_end_overlay", [](Session& s) {
              in_round(s);
@@ -141,42 +146,15 @@ const std::vector<Screen>& screens() {
              s.tap(985, 95);  // the settings button
              s.run(30);
          }},
-        {"game_over", [](Session& s) {
-             s.go("rm_highscore");
-             s.run(120);
-         }},
-        {"stats", [](Session& s) {
-             s.go("rm_stats");
-             s.run(60);
-         }},
-        {"shop", [](Session& s) {
-             s.go("rm_shop");
-             s.run(60);
-         }},
-        {"shop_coins", [](Session& s) {
-             s.go("rm_shop_munt");
-             s.run(60);
-         }},
-        {"shop_snacks", [](Session& s) {
-             s.go("rm_shop_broodjes");
-             s.run(60);
-         }},
-        {"shop_nets", [](Session& s) {
-             s.go("rm_shop_netten");
-             s.run(60);
-         }},
-        {"shop_tunes", [](Session& s) {
-             s.go("rm_shop_geluidjes");
-             s.run(60);
-         }},
-        {"shop_backgrounds", [](Session& s) {
-             s.go("rm_shop_achtergronden");
-             s.run(60);
-         }},
-        {"shop_upgrades", [](Session& s) {
-             s.go("rm_shop_upgrades");
-             s.run(60);
-         }},
+        {"game_over", visit("rm_highscore", 120)},
+        {"stats", visit("rm_stats", 60)},
+        {"shop", visit("rm_shop", 60)},
+        {"shop_coins", visit("rm_shop_munt", 60)},
+        {"shop_snacks", visit("rm_shop_broodjes", 60)},
+        {"shop_nets", visit("rm_shop_netten", 60)},
+        {"shop_tunes", visit("rm_shop_geluidjes", 60)},
+        {"shop_backgrounds", visit("rm_shop_achtergronden", 60)},
+        {"shop_upgrades", visit("rm_shop_upgrades", 60)},
     };
     return list;
 }
