@@ -30,16 +30,4 @@ int Instance::frame() const {
     return f < 0 ? f + sprite->frames : f;
 }
 
-Box Instance::bbox() const {
-    if (!sprite) return Box{x, y, x, y};
-    const Box& m = sprite->mask;
-    double l = x + (m.left - sprite->origin_x) * image_xscale;
-    double r = x + (m.right - sprite->origin_x) * image_xscale;
-    double t = y + (m.top - sprite->origin_y) * image_yscale;
-    double b = y + (m.bottom - sprite->origin_y) * image_yscale;
-    if (l > r) std::swap(l, r);
-    if (t > b) std::swap(t, b);
-    return Box{l, t, r, b};
-}
-
 }  // namespace eng

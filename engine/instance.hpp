@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -76,7 +77,18 @@ public:
     int frames() const { return sprite ? sprite->frames : 0; }
     // The collision box in room coordinates (with origin, scales and mirroring); empty without
     // a sprite.
-    Box bbox() const;
+    // Inline: collision queries ask it of every instance they look at.
+    Box bbox() const {
+        if (!sprite) return Box{x, y, x, y};
+        const Box& m = sprite->mask;
+        double l = x + (m.left - sprite->origin_x) * image_xscale;
+        double r = x + (m.right - sprite->origin_x) * image_xscale;
+        double t = y + (m.top - sprite->origin_y) * image_yscale;
+        double b = y + (m.bottom - sprite->origin_y) * image_yscale;
+        if (l > r) std::swap(l, r);
+        if (t > b) std::swap(t, b);
+        return Box{l, t, r, b};
+    }
     bool contains_point(double px, double py) const { return sprite && bbox().contains(px, py); }
 
 private:

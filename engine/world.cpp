@@ -69,6 +69,7 @@ Instance* World::spawn(const ObjectType& type, double x, double y, std::string l
     inst->persistent = type.persistent;
     if (!type.sprite.empty()) inst->sprite = &sprites_.get(type.sprite);
     instances_.push_back(std::move(owned));
+    for (const ObjectType* t = &type; t; t = t->parent) members_[t].push_back(inst);
     if (drawing_) joined_.push_back(inst);
     if (init) init(*inst);
     inst->on_create();
@@ -111,6 +112,9 @@ Instance* World::get(Handle h) const {
 }
 
 void World::compact() {
+    for (auto& [type, list] : members_)
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Instance* i) { return !i->alive_; }),
+                   list.end());
     auto dead = std::stable_partition(instances_.begin(), instances_.end(),
                                       [](const std::unique_ptr<Instance>& i) { return i->alive_; });
     for (auto it = dead; it != instances_.end(); ++it) free_slots_.push_back((*it)->handle_.id - 1);
@@ -136,45 +140,44 @@ void World::each(Fn&& fn) {
     }
 }
 
+const std::vector<Instance*>& World::members(std::string_view type) const {
+    static const std::vector<Instance*> none;
+    auto it = members_.find(&registry_.get(type));
+    return it == members_.end() ? none : it->second;
+}
+
 int World::count(std::string_view type) const {
-    const ObjectType& t = registry_.get(type);
     int n = 0;
-    for (const auto& i : instances_)
-        if (i->alive_ && i->type_->is_a(t)) ++n;
+    for (const Instance* i : members(type)) n += i->alive_ ? 1 : 0;
     return n;
 }
 
 Instance* World::first(std::string_view type) const {
-    const ObjectType& t = registry_.get(type);
-    for (const auto& i : instances_)
-        if (i->alive_ && i->type_->is_a(t)) return i.get();
+    for (Instance* i : members(type))
+        if (i->alive_) return i;
     return nullptr;
 }
 
 std::vector<Instance*> World::all_of(std::string_view type) const {
-    const ObjectType& t = registry_.get(type);
     std::vector<Instance*> out;
-    for (const auto& i : instances_)
-        if (i->alive_ && i->type_->is_a(t)) out.push_back(i.get());
+    for (Instance* i : members(type))
+        if (i->alive_) out.push_back(i);
     return out;
 }
 
 // --- collision ----------------------------------------------------------------------------------
 
 Instance* World::instance_at_point(double px, double py, std::string_view type) const {
-    const ObjectType& t = registry_.get(type);
-    for (const auto& i : instances_)
-        if (i->alive_ && i->type_->is_a(t) && i->contains_point(px, py)) return i.get();
+    for (Instance* i : members(type))
+        if (i->alive_ && i->contains_point(px, py)) return i;
     return nullptr;
 }
 
 Instance* World::instance_meeting(const Instance& self, std::string_view type) const {
     if (!self.sprite) return nullptr;
-    const ObjectType& t = registry_.get(type);
     const Box mine = self.bbox();
-    for (const auto& i : instances_)
-        if (i.get() != &self && i->alive_ && i->sprite && i->type_->is_a(t) && mine.overlaps(i->bbox()))
-            return i.get();
+    for (Instance* i : members(type))
+        if (i != &self && i->alive_ && i->sprite && mine.overlaps(i->bbox())) return i;
     return nullptr;
 }
 
@@ -182,11 +185,9 @@ std::vector<Instance*> World::instances_in_rect(double x1, double y1, double x2,
                                                 std::string_view type) const {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    const ObjectType& t = registry_.get(type);
     std::vector<Instance*> out;
-    for (const auto& i : instances_)
-        if (i->alive_ && i->sprite && i->type_->is_a(t) && i->bbox().meets_rect(x1, y1, x2, y2))
-            out.push_back(i.get());
+    for (Instance* i : members(type))
+        if (i->alive_ && i->sprite && i->bbox().meets_rect(x1, y1, x2, y2)) out.push_back(i);
     return out;
 }
 
@@ -214,7 +215,7 @@ void World::enter_room(const RoomDef& room) {
         const ObjectType& t = registry_.get(p.type);
         if (t.persistent) {
             bool lives = false;
-            for (const auto& i : instances_)
+            for (const Instance* i : members(p.type))
                 if (i->alive_ && i->type_ == &t) lives = true;
             if (lives) continue;
         }

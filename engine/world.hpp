@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/camera.hpp"
@@ -204,6 +205,10 @@ private:
         std::uint32_t generation = 0;
     };
     std::vector<std::unique_ptr<Instance>> instances_;  // creation order
+    // For each type and group, its instances and those of its descendants, in creation order:
+    // queries walk the instances they ask about, not all of them.
+    std::unordered_map<const ObjectType*, std::vector<Instance*>> members_;
+    const std::vector<Instance*>& members(std::string_view type) const;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;
     const RoomDef* room_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/sdl/book_sound.hpp"
 
-#include <chrono>
+#include <algorithm>
+#include <thread>
 
 namespace sdlplat {
 
@@ -15,14 +16,9 @@ std::unique_ptr<MixerSound> make_book_sound(const synth::SoundBook& book, MixerO
             return PcmBuffer{pcm.rate, std::move(pcm.samples)};
         },
         options);
-    if (up_front) {
-        const auto start = std::chrono::steady_clock::now();
-        std::vector<synth::Pcm> all = book.render_all();
-        for (std::size_t i = 0; i < names.size() && i < all.size(); ++i)
-            sound->provide(names[i], PcmBuffer{all[i].rate, std::move(all[i].samples)});
-        sound->add_startup_seconds(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    // The workers render every sound while the game starts; whatever it plays first is rendered
+    // at once by the game's thread if its turn has not come.
+    if (up_front) sound->render_in_background(std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1);
     return sound;
 }
 

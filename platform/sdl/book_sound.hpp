@@ -9,8 +9,8 @@
 
 namespace sdlplat {
 
-// Every sound rendered up front (on all cores) unless the options say lazily, in which case
-// the book must outlive the mixer. startup_seconds() covers opening audio and all rendering.
+// Every sound rendered from the start on worker threads, unless the options say lazily; the
+// book must outlive the mixer either way. startup_seconds() covers opening audio.
 std::unique_ptr<MixerSound> make_book_sound(const synth::SoundBook& book, MixerOptions options = {});
 
 }  // namespace sdlplat

@@ -1,5 +1,9 @@
 #include "platform/sdl/desktop_app.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/sdl/book_sound.hpp"
 #include "platform/synth/synth.hpp"
 
@@ -7,6 +11,12 @@ namespace sdlplat {
 
 namespace {
 WindowOptions window_options(const DesktopOptions& o) {
+    // Art, sound and caches come and go in large blocks: each is given back to the system when
+    // freed, rather than kept by the allocator, which otherwise raises its threshold as it sees
+    // big blocks freed and then holds on to them.
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
     WindowOptions w = o.window;
     w.view_height = o.view_height;
     return w;
@@ -25,7 +35,7 @@ Desktop::Desktop(const DesktopOptions& o)
       sounds(std::make_unique<synth::SoundBook>(synth::SoundBook::load(o.assets / "sounds.json"))),
       sound(make_book_sound(*sounds, o.mixer)) {
     if (sound->without_device()) log.debug("no sound device: playing without sound");
-    log.debug("renderer " + window.renderer_name() + ", audio " + sound->driver() + ", sounds ready in " +
+    log.debug("renderer " + window.renderer_name() + ", audio " + sound->driver() + ", audio open in " +
               std::to_string(int(sound->startup_seconds() * 1000)) + " ms");
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace sdlplat {
 
@@ -51,9 +52,15 @@ private:
 
 bool try_open(int rate) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 1024) == 0) return true;
+    // Exactly this format, whatever the device takes: SDL converts, and the game's mono buffers
+    // play without a stereo copy of each.
+    if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+}
+
+int hundredths_of(double pitch) {
+    return std::max(1, int(std::lround(pitch * 100)));
 }
 
 }  // namespace
@@ -77,13 +84,47 @@ std::vector<std::int16_t> resample(const PcmBuffer& pcm, double pitch, int devic
 }
 
 MixerSound::MixerSound(std::vector<std::string> names, Render render, MixerOptions options)
-    : render_(std::move(render)) {
+    : render_(std::move(render)), max_pitched_bytes_(options.pitched_bytes) {
     const auto start = std::chrono::steady_clock::now();
     open_audio(options);
-    for (std::string& name : names) pcm_.emplace(std::move(name), nullptr);
+    for (std::string& name : names) pcm_.emplace(std::move(name), Slot{});
     if (options.render_at_start)
-        for (auto& [name, buffer] : pcm_) chunk(name, 1);
+        for (auto& [name, slot] : pcm_) chunk(name, 1);
     startup_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void MixerSound::render_into(Slot& slot, const std::string& sound, std::unique_lock<std::mutex>& lock) {
+    slot.rendering = true;
+    lock.unlock();
+    std::shared_ptr<const PcmBuffer> made;
+    std::exception_ptr failed;
+    try {
+        made = std::make_shared<const PcmBuffer>(render_(sound));
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    lock.lock();
+    slot.rendering = false;
+    slot.pcm = std::move(made);
+    if (failed && !failed_) failed_ = failed;
+    rendered_.notify_all();
+}
+
+void MixerSound::render_in_background(unsigned workers) {
+    stop_workers();
+    auto work = [this](std::stop_token stop) {
+        std::unique_lock lock(lock_);
+        for (auto& [name, slot] : pcm_) {
+            if (stop.stop_requested() || failed_) return;
+            if (!slot.pcm && !slot.rendering) render_into(slot, name, lock);
+        }
+    };
+    for (unsigned i = 0; i < std::max(1u, workers); ++i) workers_.emplace_back(work);
+}
+
+void MixerSound::stop_workers() {
+    for (std::jthread& w : workers_) w.request_stop();
+    workers_.clear();  // joins: each ends after the sound it is rendering
 }
 
 void MixerSound::open_audio(const MixerOptions& options) {
@@ -120,49 +161,93 @@ void MixerSound::open_audio(const MixerOptions& options) {
 }
 
 MixerSound::~MixerSound() {
+    stop_workers();
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-const PcmBuffer& MixerSound::pcm(const std::string& sound) {
+std::shared_ptr<const PcmBuffer> MixerSound::pcm(const std::string& sound) {
     auto it = pcm_.find(sound);
     if (it == pcm_.end()) throw std::out_of_range("unknown sound " + sound);
-    if (!it->second) it->second = std::make_unique<PcmBuffer>(render_(sound));
-    return *it->second;
+    Slot& slot = it->second;
+    std::unique_lock lock(lock_);
+    // Not rendered yet: its worker is waited for, or this thread renders it before its turn.
+    while (!slot.pcm && !failed_) {
+        if (slot.rendering)
+            rendered_.wait(lock);
+        else
+            render_into(slot, sound, lock);
+    }
+    if (failed_) std::rethrow_exception(failed_);
+    return slot.pcm;
 }
 
 void MixerSound::provide(const std::string& sound, PcmBuffer pcm) {
     auto it = pcm_.find(sound);
     if (it == pcm_.end()) throw std::out_of_range("unknown sound " + sound);
-    it->second = std::make_unique<PcmBuffer>(std::move(pcm));
+    {
+        std::lock_guard lock(lock_);
+        it->second.pcm = std::make_shared<const PcmBuffer>(std::move(pcm));
+    }
     for (auto c = chunks_.begin(); c != chunks_.end();) {
         // Copies of an old buffer go, unless a voice is playing them.
         const bool playing =
             std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.sound == sound; });
-        if (c->first.first == sound && !playing)
+        if (c->first.first == sound && !playing) {
+            if (c->first.second != 100) pitched_bytes_ -= c->second.samples.size() * sizeof(std::int16_t);
             c = chunks_.erase(c);
-        else
+        } else {
             ++c;
+        }
     }
     chunk(sound, 1);
 }
 
+void MixerSound::trim_pitched(const std::pair<std::string, int>& keep) {
+    for (auto c = chunks_.begin(); c != chunks_.end() && pitched_bytes_ > max_pitched_bytes_;) {
+        const auto& [sound, hundredths] = c->first;
+        const bool in_use = hundredths == 100 || (sound == keep.first && hundredths == keep.second) ||
+                            std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
+                                return v.id != 0 && v.sound == sound && v.hundredths == hundredths;
+                            });
+        if (in_use) {
+            ++c;
+            continue;
+        }
+        pitched_bytes_ -= c->second.samples.size() * sizeof(std::int16_t);
+        c = chunks_.erase(c);
+    }
+}
+
 Mix_Chunk* MixerSound::chunk(const std::string& sound, double pitch) {
-    const int hundredths = std::max(1, int(std::lround(pitch * 100)));
+    const int hundredths = hundredths_of(pitch);
     auto key = std::make_pair(sound, hundredths);
     auto it = chunks_.find(key);
     if (it != chunks_.end()) return it->second.chunk.get();
-    const PcmBuffer& p = pcm(sound);
+    const std::shared_ptr<const PcmBuffer> source = pcm(sound);
+    const PcmBuffer& p = *source;
     Buffer& b = chunks_[key];
-    b.samples = resample(p, hundredths / 100.0, device_rate_, device_channels_);
-    if (b.samples.empty()) b.samples.assign(std::size_t(device_channels_), 0);  // a silent frame
-    auto* bytes = reinterpret_cast<Uint8*>(b.samples.data());
-    b.chunk.reset(Mix_QuickLoad_RAW(bytes, Uint32(b.samples.size() * sizeof(std::int16_t))));
+    const bool as_it_is = hundredths == 100 && p.rate == device_rate_ && device_channels_ == 1 && !p.samples.empty();
+    if (!as_it_is) {
+        b.samples = resample(p, hundredths / 100.0, device_rate_, device_channels_);
+        if (b.samples.empty()) b.samples.assign(std::size_t(device_channels_), 0);  // a silent frame
+    }
+    if (as_it_is) b.source = source;
+    const std::vector<std::int16_t>& played = as_it_is ? p.samples : b.samples;
+    // SDL_mixer only reads the bytes; the buffer outlives the chunk.
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(played.data()));
+    b.chunk.reset(Mix_QuickLoad_RAW(bytes, Uint32(played.size() * sizeof(std::int16_t))));
     if (!b.chunk) {
         chunks_.erase(key);
         throw std::runtime_error("cannot load sound " + sound + ": " + Mix_GetError());
+    }
+    if (hundredths != 100) {
+        pitched_bytes_ += b.samples.size() * sizeof(std::int16_t);
+        Mix_Chunk* made = b.chunk.get();
+        trim_pitched(key);
+        return made;
     }
     return b.chunk.get();
 }
@@ -187,12 +272,13 @@ int MixerSound::free_channel(int priority) {
 }
 
 eng::VoiceId MixerSound::play(const std::string& sound, int priority, bool loop, double gain, double pitch) {
-    Mix_Chunk* c = chunk(sound, pitch > 0 ? pitch : 1);
+    const double p = pitch > 0 ? pitch : 1;
+    Mix_Chunk* c = chunk(sound, p);
     const int ch = free_channel(priority);
     if (ch < 0) return 0;
     Mix_Volume(ch, int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)));
     if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return 0;
-    voices_[std::size_t(ch)] = Voice{next_id_++, sound, priority, false};
+    voices_[std::size_t(ch)] = Voice{next_id_++, sound, priority, false, hundredths_of(p)};
     return voices_[std::size_t(ch)].id;
 }
 
@@ -274,6 +360,14 @@ std::vector<std::string> MixerSound::paused_sounds() const {
             out.push_back(v.sound);
     }
     return out;
+}
+
+std::size_t MixerSound::bytes() const {
+    std::size_t n = 0;
+    for (const auto& [name, slot] : pcm_)
+        if (slot.pcm) n += slot.pcm->samples.size() * sizeof(std::int16_t);
+    for (const auto& [key, b] : chunks_) n += b.samples.size() * sizeof(std::int16_t);
+    return n;
 }
 
 int MixerSound::live_voices() const {

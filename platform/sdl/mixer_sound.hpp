@@ -1,17 +1,22 @@
 // The game's sound on SDL_mixer: PCM buffers (mono, 16 bit) from the synthesizer, played on a
 // fixed number of channels. A full mixer drops its lowest-priority voice for a more important
-// one. SDL_mixer has no pitch, so a pitched sound is a resampled copy, made once per sound and
-// pitch (to the hundredth). Without a sound device the dummy driver stands in, so the game
-// runs the same, silently.
+// one. The mixer runs mono at the synthesizer's rate (SDL widens it for the device), so a
+// buffer is played as it is, without a copy. SDL_mixer has no pitch, so a pitched sound is a
+// resampled copy, made once per sound and pitch (to the hundredth) and kept while the copies
+// fit their budget. Without a sound device the dummy driver stands in, so the game runs the
+// same, silently.
 #pragma once
 
 #include <SDL_mixer.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -31,6 +36,8 @@ struct MixerOptions {
     std::string driver;
     // Render every buffer when the mixer starts, rather than on each sound's first play.
     bool render_at_start = true;
+    // Bytes the pitched copies may take together; those not playing go first.
+    std::size_t pitched_bytes = std::size_t(2) << 20;
 };
 
 // Mono 16-bit played `pitch` times faster, as interleaved frames for a device's rate and
@@ -41,7 +48,8 @@ class MixerSound : public eng::Sound {
 public:
     using Render = std::function<PcmBuffer(const std::string& name)>;
 
-    // `render` makes a sound's buffer; it is called for every name at start-up, or lazily.
+    // `render` makes a sound's buffer; it is called for every name at start-up, or lazily. It
+    // must be safe to call from several threads at once when rendering in the background.
     MixerSound(std::vector<std::string> names, Render render, MixerOptions options = {});
     ~MixerSound() override;
     MixerSound(const MixerSound&) = delete;
@@ -66,6 +74,9 @@ public:
 
     // A sound's buffer made elsewhere (all sounds rendered at once on every core, say).
     void provide(const std::string& sound, PcmBuffer pcm);
+    // Renders every buffer not yet made on `workers` threads while the game goes on; a sound
+    // played before its turn is rendered (or waited for) by the caller.
+    void render_in_background(unsigned workers);
     void add_startup_seconds(double s) { startup_seconds_ += s; }
 
     const std::string& driver() const { return driver_; }
@@ -73,29 +84,46 @@ public:
     bool without_device() const { return without_device_; }
     double startup_seconds() const { return startup_seconds_; }
     int live_voices() const;
+    // Bytes of sound held: the buffers and their pitched copies.
+    std::size_t bytes() const;
 
 private:
     struct Buffer {
-        std::vector<std::int16_t> samples;  // interleaved frames of the device
+        std::vector<std::int16_t> samples;  // interleaved frames of the device; empty: the PCM itself
+        std::shared_ptr<const PcmBuffer> source;  // what the chunk plays when it plays the PCM itself
         std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, Mix_FreeChunk};
+    };
+    // A sound's PCM as the workers and the game's thread share it.
+    struct Slot {
+        std::shared_ptr<const PcmBuffer> pcm;  // null until rendered
+        bool rendering = false;
     };
     struct Voice {
         eng::VoiceId id = 0;
         std::string sound;
         int priority = 0;
         bool paused = false;
+        int hundredths = 100;  // the pitch of the copy it plays
     };
     void open_audio(const MixerOptions& options);
-    const PcmBuffer& pcm(const std::string& sound);
+    std::shared_ptr<const PcmBuffer> pcm(const std::string& sound);
     Mix_Chunk* chunk(const std::string& sound, double pitch);
+    void render_into(Slot& slot, const std::string& sound, std::unique_lock<std::mutex>& lock);
+    void trim_pitched(const std::pair<std::string, int>& keep);
+    void stop_workers();
     bool alive(int channel) const;
     int free_channel(int priority);
     template <class F>
     void each_voice_of(const std::string& sound, F&& f);
 
-    std::map<std::string, std::unique_ptr<PcmBuffer>> pcm_;  // null until rendered
+    std::map<std::string, Slot> pcm_;  // guarded by lock_ while workers run
     Render render_;
+    std::mutex lock_;
+    std::condition_variable rendered_;
+    std::vector<std::jthread> workers_;
+    std::exception_ptr failed_;                             // a worker's failure, thrown on the next play
     std::map<std::pair<std::string, int>, Buffer> chunks_;  // by sound and pitch in hundredths
+    std::size_t pitched_bytes_ = 0, max_pitched_bytes_;
     std::vector<Voice> voices_;                             // by channel
     eng::VoiceId next_id_ = 1;
     std::string driver_;

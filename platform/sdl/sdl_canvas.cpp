@@ -68,6 +68,7 @@ void SdlCanvas::begin_pass(eng::Pass pass, double camera_x, double camera_y) {
 
 void SdlCanvas::end_frame() {
     flush();
+    sprites_.end_frame();
 }
 
 void SdlCanvas::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, bool opaque,
@@ -160,6 +161,38 @@ void SdlCanvas::sprite_part(const eng::Sprite& s, int frame, double left, double
          (b - t) * yscale, 0, x, y, blend, alpha, Keep::shape_and_tint);
 }
 
+bool SdlCanvas::translucent_cover(const SDL_FRect& r, eng::Colour c, Uint8 a) {
+    constexpr int kStrip = 64;
+    const auto whole = [](float v) { return v == std::floor(v); };
+    if (!software_ || !whole(r.x) || !whole(r.y) || !whole(r.w) || !whole(r.h) || r.w * r.h < 64 * kStrip)
+        return false;
+    // Only what lies in the view is drawn.
+    const int vw = window_.view_width(), vh = window_.view_height();
+    const int x0 = std::max(0, int(r.x)), x1 = std::min(vw, int(r.x + r.w));
+    const int y0 = std::max(0, int(r.y)), y1 = std::min(vh, int(r.y + r.h));
+    if (x1 <= x0 || y1 <= y0) return true;
+    TexturePtr& strip = strips_[c];
+    if (!strip) {
+        if (strips_.size() > 8) {  // a handful of colours at most; start again past that
+            strips_.clear();
+            return translucent_cover(r, c, a);
+        }
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, vw, kStrip, 32, SDL_PIXELFORMAT_RGB888));
+        if (!s) return false;
+        SDL_FillRect(s.get(), nullptr, SDL_MapRGB(s->format, eng::red_of(c), eng::green_of(c), eng::blue_of(c)));
+        strip.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+        if (!strip) return false;
+        SDL_SetTextureBlendMode(strip.get(), SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureAlphaMod(strip.get(), a);
+    for (int y = y0; y < y1; y += kStrip) {
+        const int h = std::min(kStrip, y1 - y);
+        const SDL_Rect src{0, 0, x1 - x0, h}, dst{x0, y, x1 - x0, h};
+        SDL_RenderCopy(renderer_, strip.get(), &src, &dst);
+    }
+    return true;
+}
+
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, eng::Colour c, double alpha) {
     flush_text();
     const Uint8 a = alpha_byte(alpha);
@@ -167,6 +200,7 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, eng::Colour c, 
     const SDL_FRect r{float(std::min(x1, x2) - offset_x_), float(std::min(y1, y2) - offset_y_),
                       float(std::fabs(x2 - x1)), float(std::fabs(y2 - y1))};
     clear_unless_covered(a == 255 ? &r : nullptr);
+    if (a != 255 && translucent_cover(r, c, a)) return;
     SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, eng::red_of(c), eng::green_of(c), eng::blue_of(c), a);
     SDL_RenderFillRectF(renderer_, &r);

@@ -72,6 +72,10 @@ private:
     void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, bool opaque, eng::Colour c,
               Uint8 alpha);
     void flush_geometry(int vertices, int indices, double alpha);
+    // A see-through fill over a large whole-pixel rectangle, as copies of a pre-made strip of the
+    // colour: the software renderer blends an opaque texture at an alpha several times faster
+    // than it blends a fill. False: the rectangle is left to the fill.
+    bool translucent_cover(const SDL_FRect& r, eng::Colour c, Uint8 alpha);
     // The frame's clear waits for the first draw, which makes it needless when it covers the
     // whole view with opaque colour (the room's background always does).
     void clear_unless_covered(const SDL_FRect* opaque_cover);
@@ -105,6 +109,7 @@ private:
     std::vector<TextCopy> run_copies_;
     std::string composite_key_;
     std::array<TexturePtr, 6> particles_;
+    std::map<eng::Colour, TexturePtr> strips_;  // view-wide strips of one colour, by colour
     double offset_x_ = 0, offset_y_ = 0;  // subtracted from every position: the camera in the room pass
     std::array<SDL_Vertex, 64> vertices_{};
     std::array<int, 192> indices_{};

@@ -6,6 +6,17 @@
 
 namespace sdlplat {
 
+namespace {
+
+// A piece not drawn in this many frames may go to make room.
+constexpr std::uint64_t kKeepFrames = 120;
+
+std::runtime_error piece_error(const std::string& sprite, const std::string& what) {
+    return std::runtime_error("sprite " + sprite + ": " + what);
+}
+
+}  // namespace
+
 SurfacePtr rasterize_svg(const std::filesystem::path& file, int width, int height) {
     SDL_RWops* io = SDL_RWFromFile(file.string().c_str(), "rb");
     if (!io) throw sdl_error("cannot open art " + file.string());
@@ -27,6 +38,20 @@ bool fully_opaque(const SDL_Surface& argb) {
     return true;
 }
 
+SpriteArt::SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes) : renderer_(renderer), max_bytes_(max_bytes) {}
+
+SpriteArt::~SpriteArt() { stop_workers(); }
+
+void SpriteArt::stop_workers() {
+    {
+        // Under the lock: a worker sees the stop before it waits, or is waiting for the call.
+        std::lock_guard lock(lock_);
+        for (std::jthread& w : workers_) w.request_stop();
+    }
+    changed_.notify_all();
+    workers_.clear();
+}
+
 int SpriteArt::max_texture_width() {
     if (max_texture_width_ == 0) {
         SDL_RendererInfo info;
@@ -36,56 +61,210 @@ int SpriteArt::max_texture_width() {
     return max_texture_width_;
 }
 
-void SpriteArt::add_sheets(Art& art, const std::filesystem::path& file, int frames, const eng::Sprite& s) {
-    SurfacePtr strip;
-    try {
-        strip = rasterize_svg(file, s.width * frames, s.height);
-    } catch (const std::runtime_error& e) {
-        throw std::runtime_error("sprite " + s.name + ": " + e.what());
+SpriteArt::Art& SpriteArt::art(const eng::Sprite& s) {
+    auto it = art_.find(s.name);
+    if (it != art_.end()) return it->second;
+    if (s.art.empty()) throw piece_error(s.name, "no art file");
+    if (s.width <= 0 || s.height <= 0 || s.frames <= 0) throw piece_error(s.name, "empty");
+    Art a;
+    // One file holds every frame side by side, or each file holds one frame.
+    const int frames = s.art.size() == 1 ? s.frames : 1;
+    for (const auto& file : s.art) {
+        auto p = std::make_unique<Piece>();
+        p->sprite = s.name;
+        p->file = file;
+        p->frame_width = s.width;
+        p->frames = frames;
+        p->height = s.height;
+        p->bytes = std::size_t(s.width) * std::size_t(frames) * std::size_t(s.height) * 4;
+        p->index = int(a.pieces.size());
+        a.pieces.push_back(std::move(p));
     }
-    art.frames_per_sheet = std::clamp(max_texture_width() / s.width, 1, frames);
-    for (int first = 0; first < frames; first += art.frames_per_sheet) {
-        const int count = std::min(art.frames_per_sheet, frames - first);
-        auto* pixels = static_cast<Uint8*>(strip->pixels) + first * s.width * 4;
-        SurfacePtr part(SDL_CreateRGBSurfaceWithFormatFrom(pixels, count * s.width, s.height, 32,
+    return art_.emplace(s.name, std::move(a)).first->second;
+}
+
+SpriteArt::Piece& SpriteArt::piece(const eng::Sprite& s, int frame, int& column) {
+    Art& a = art(s);
+    const int f = ((frame % s.frames) + s.frames) % s.frames;
+    if (a.pieces.size() == 1) {
+        column = f;
+        return *a.pieces.front();
+    }
+    column = 0;
+    return *a.pieces[std::size_t(std::min(f, int(a.pieces.size()) - 1))];
+}
+
+void SpriteArt::render(Piece& p, std::unique_lock<std::mutex>& lock) {
+    p.state = State::rendering;
+    bytes_ += p.bytes;  // held from now on, so workers side by side keep to the budget
+    lock.unlock();
+    SurfacePtr made;
+    std::string error;
+    try {
+        made = rasterize_svg(p.file, p.frame_width * p.frames, p.height);
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    lock.lock();
+    if (made) {
+        p.surface = std::move(made);
+        p.state = State::ready;
+    } else {
+        bytes_ -= p.bytes;
+        p.state = State::failed;
+        p.error = error;
+        if (broken_.empty()) broken_ = "sprite " + p.sprite + ": " + error;
+    }
+    changed_.notify_all();
+}
+
+SurfacePtr SpriteArt::take_surface(Piece& p) {
+    std::unique_lock lock(lock_);
+    for (;;) {
+        switch (p.state) {
+            case State::ready:
+                p.state = State::textured;
+                return std::move(p.surface);
+            case State::waiting:
+                render(p, lock);  // not its turn yet: made here and now
+                break;
+            case State::rendering:
+                changed_.wait(lock);
+                break;
+            case State::failed:
+                throw piece_error(p.sprite, p.error);
+            case State::textured:
+                return nullptr;
+        }
+    }
+}
+
+void SpriteArt::make_textures(Piece& p, SurfacePtr strip) {
+    if (!strip) throw piece_error(p.sprite, "art taken twice");
+    p.frames_per_sheet = std::clamp(max_texture_width() / p.frame_width, 1, p.frames);
+    for (int first = 0; first < p.frames; first += p.frames_per_sheet) {
+        const int count = std::min(p.frames_per_sheet, p.frames - first);
+        auto* pixels = static_cast<Uint8*>(strip->pixels) + first * p.frame_width * 4;
+        SurfacePtr part(SDL_CreateRGBSurfaceWithFormatFrom(pixels, count * p.frame_width, p.height, 32,
                                                            strip->pitch, SDL_PIXELFORMAT_ARGB8888));
-        if (!part) throw sdl_error("sprite " + s.name + ": cannot cut its frames");
+        if (!part) throw sdl_error("sprite " + p.sprite + ": cannot cut its frames");
         Sheet sheet;
         sheet.opaque = fully_opaque(*part);
         sheet.texture.reset(SDL_CreateTextureFromSurface(renderer_, part.get()));
-        if (!sheet.texture) throw sdl_error("sprite " + s.name + ": cannot make a texture");
+        if (!sheet.texture) throw sdl_error("sprite " + p.sprite + ": cannot make a texture");
         SDL_SetTextureBlendMode(sheet.texture.get(), sheet.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        art.sheets.push_back(std::move(sheet));
+        p.sheets.push_back(std::move(sheet));
     }
-}
-
-const SpriteArt::Art& SpriteArt::load(const eng::Sprite& s) {
-    auto it = art_.find(s.name);
-    if (it != art_.end()) return it->second;
-    if (s.art.empty()) throw std::runtime_error("sprite " + s.name + ": no art file");
-    if (s.width <= 0 || s.height <= 0 || s.frames <= 0)
-        throw std::runtime_error("sprite " + s.name + ": empty");
-    Art art;
-    if (s.art.size() == 1) {
-        add_sheets(art, s.art[0], s.frames, s);
-    } else {
-        for (const auto& file : s.art) add_sheets(art, file, 1, s);
-        art.frames_per_sheet = 1;
-    }
-    return art_.emplace(s.name, std::move(art)).first->second;
 }
 
 FrameArt SpriteArt::frame(const eng::Sprite& s, int frame) {
-    const Art& art = load(s);
-    const int n = int(art.sheets.size()) * art.frames_per_sheet;
-    const int f = std::min(((frame % s.frames) + s.frames) % s.frames, n - 1);
-    const Sheet& sheet = art.sheets[std::size_t(f / art.frames_per_sheet)];
-    const int column = f % art.frames_per_sheet;
-    return FrameArt{sheet.texture.get(), SDL_Rect{column * s.width, 0, s.width, s.height}, sheet.opaque};
+    int column = 0;
+    Piece& p = piece(s, frame, column);
+    if (p.sheets.empty()) make_textures(p, take_surface(p));
+    p.drawn = frame_;
+    const int f = std::min(column, int(p.sheets.size()) * p.frames_per_sheet - 1);
+    const Sheet& sheet = p.sheets[std::size_t(f / p.frames_per_sheet)];
+    const int x = (f % p.frames_per_sheet) * p.frame_width;
+    return FrameArt{sheet.texture.get(), SDL_Rect{x, 0, p.frame_width, p.height}, sheet.opaque};
 }
 
 void SpriteArt::preload(const eng::SpriteBank& bank) {
-    for (const eng::Sprite& s : bank.all()) load(s);
+    for (const eng::Sprite& s : bank.all())
+        for (auto& p : art(s).pieces)
+            if (p->sheets.empty()) make_textures(*p, take_surface(*p));
+}
+
+void SpriteArt::prepare(const eng::SpriteBank& bank, unsigned workers) {
+    std::vector<Piece*> pieces;
+    for (const eng::Sprite& s : bank.all())
+        for (auto& p : art(s).pieces) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(p->file, ec))
+                throw piece_error(s.name, "missing art " + p->file.string());
+            pieces.push_back(p.get());
+        }
+    stop_workers();
+    // Ahead of use in the manifest's order, each sprite's first frame before any later one: a
+    // screen shows most sprites at their first frame, and several backdrops are frames of one.
+    std::vector<Piece*> ahead = pieces;
+    std::stable_sort(ahead.begin(), ahead.end(), [](const Piece* a, const Piece* b) { return a->index < b->index; });
+    {
+        std::lock_guard lock(lock_);
+        checks_ = std::move(pieces);
+        ahead_ = std::move(ahead);
+        next_check_ = next_ahead_ = 0;
+    }
+    for (unsigned i = 0; i < std::max(1u, workers); ++i)
+        workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+}
+
+void SpriteArt::work(std::stop_token stop) {
+    std::unique_lock lock(lock_);
+    // Every file is read once, small, so broken art shows at start-up and not mid-play.
+    while (!stop.stop_requested() && next_check_ < checks_.size()) {
+        Piece& p = *checks_[next_check_++];
+        lock.unlock();
+        std::string error;
+        try {
+            rasterize_svg(p.file, 8, 8);
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+        lock.lock();
+        if (!error.empty() && broken_.empty()) broken_ = "sprite " + p.sprite + ": " + error;
+    }
+    while (!stop.stop_requested() && next_ahead_ < ahead_.size()) {
+        Piece& p = *ahead_[next_ahead_];
+        if (p.state != State::waiting) {
+            ++next_ahead_;
+            continue;
+        }
+        if (bytes_ + p.bytes > max_bytes_) {
+            changed_.wait(lock);  // until pieces go (or the art store closes)
+            continue;
+        }
+        ++next_ahead_;
+        render(p, lock);
+    }
+}
+
+void SpriteArt::end_frame() {
+    ++frame_;
+    std::unique_lock lock(lock_);
+    if (!broken_.empty()) throw std::runtime_error(broken_);
+    if (bytes_ <= max_bytes_) return;
+    // Drawn pieces not seen lately go first, the longest unseen first; then prepared pieces
+    // that were never drawn.
+    std::vector<Piece*> idle;
+    for (auto& [name, a] : art_)
+        for (auto& p : a.pieces)
+            if ((p->state == State::textured && p->drawn + kKeepFrames < frame_) || p->state == State::ready)
+                idle.push_back(p.get());
+    std::sort(idle.begin(), idle.end(), [](const Piece* a, const Piece* b) {
+        const bool a_drawn = a->state == State::textured, b_drawn = b->state == State::textured;
+        if (a_drawn != b_drawn) return a_drawn;
+        return a->drawn < b->drawn;
+    });
+    for (Piece* p : idle) {
+        if (bytes_ <= max_bytes_) break;
+        p->sheets.clear();
+        p->surface.reset();
+        p->state = State::waiting;
+        bytes_ -= p->bytes;
+    }
+    changed_.notify_all();
+}
+
+std::size_t SpriteArt::loaded() const {
+    std::size_t n = 0;
+    for (const auto& [name, a] : art_)
+        for (const auto& p : a.pieces) n += p->sheets.empty() ? 0 : 1;
+    return n;
+}
+
+std::size_t SpriteArt::bytes() const {
+    std::lock_guard lock(lock_);
+    return bytes_;
 }
 
 }  // namespace sdlplat

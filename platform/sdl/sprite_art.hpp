@@ -1,12 +1,21 @@
-// Sprite art as textures: each SVG is rasterized once, at the size the manifest gives it, on
-// first use (or all at once by preload). Textures without a single see-through pixel are marked
-// opaque so they can be drawn without blending.
+// Sprite art as textures. Each art file of a sprite (all its frames side by side, or one frame)
+// is a piece, rasterized at the size the manifest gives it. Worker threads check every file at
+// start-up and rasterize pieces ahead of their first draw, first frames first, while the art
+// held fits its byte budget; a piece drawn before its turn is made at once. Pieces not drawn
+// for a while go when the budget is exceeded, the least recently drawn first. Textures without
+// a single see-through pixel are marked opaque so they can be drawn without blending.
 #pragma once
 
 #include <SDL.h>
 
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -28,30 +37,73 @@ bool fully_opaque(const SDL_Surface& argb);
 
 class SpriteArt {
 public:
-    explicit SpriteArt(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(112) << 20);
+    ~SpriteArt();
+    SpriteArt(const SpriteArt&) = delete;
+    SpriteArt& operator=(const SpriteArt&) = delete;
 
-    // The frame (wrapped into the sprite's frame count); loads the sprite's art if needed.
+    // The frame (wrapped into the sprite's frame count); makes the sprite's piece if needed.
     FrameArt frame(const eng::Sprite& sprite, int frame);
+    // Every piece now, on this thread, whatever the budget (tools, benchmarks).
     void preload(const eng::SpriteBank& bank);
-    std::size_t loaded() const { return art_.size(); }
+    // Throws naming the first missing art file; then `workers` threads check that every file
+    // renders and rasterize pieces ahead while there is room.
+    void prepare(const eng::SpriteBank& bank, unsigned workers);
+    // Once a frame: a file a worker found broken is thrown here, naming it; over the budget,
+    // pieces not drawn in the last few frames go.
+    void end_frame();
+
+    std::size_t loaded() const;  // pieces with textures
+    std::size_t bytes() const;   // pixels held, textures and prepared pieces
+    std::size_t max_bytes() const { return max_bytes_; }
 
 private:
     struct Sheet {
         TexturePtr texture;
         bool opaque = false;
     };
-    struct Art {
-        // Frames side by side; a strip wider than the renderer takes is cut into several.
-        std::vector<Sheet> sheets;
+    enum class State { waiting, rendering, ready, textured, failed };
+    struct Piece {
+        std::string sprite;
+        std::filesystem::path file;
+        int frame_width = 0, frames = 1, height = 0;
+        int index = 0;  // which of the sprite's art files
+        std::size_t bytes = 0;
+        // The game's thread only.
+        std::vector<Sheet> sheets;  // a strip wider than the renderer takes is cut into several
         int frames_per_sheet = 1;
+        std::uint64_t drawn = 0;  // the frame it was last drawn in
+        // Shared with the workers, under lock_.
+        State state = State::waiting;
+        SurfacePtr surface;
+        std::string error;
     };
-    const Art& load(const eng::Sprite& sprite);
-    void add_sheets(Art& art, const std::filesystem::path& file, int frames, const eng::Sprite& sprite);
+    struct Art {
+        std::vector<std::unique_ptr<Piece>> pieces;  // one per art file
+    };
+
+    Art& art(const eng::Sprite& sprite);
+    Piece& piece(const eng::Sprite& sprite, int frame, int& column);
+    void make_textures(Piece& p, SurfacePtr surface);
+    SurfacePtr take_surface(Piece& p);
+    void render(Piece& p, std::unique_lock<std::mutex>& lock);
+    void work(std::stop_token stop);
+    void stop_workers();
     int max_texture_width();
 
     SDL_Renderer* renderer_;
+    std::size_t max_bytes_;
     int max_texture_width_ = 0;
+    std::uint64_t frame_ = 1;
     std::unordered_map<std::string, Art> art_;
+
+    mutable std::mutex lock_;
+    std::condition_variable changed_;
+    std::size_t bytes_ = 0;             // under lock_
+    std::vector<Piece*> checks_, ahead_;  // what the workers do, in order, under lock_
+    std::size_t next_check_ = 0, next_ahead_ = 0;
+    std::string broken_;  // the first file a worker could not render
+    std::vector<std::jthread> workers_;
 };
 
 }  // namespace sdlplat

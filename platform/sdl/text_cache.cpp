@@ -53,8 +53,8 @@ std::map<std::string, FontFile> load_font_map(const fs::path& file) {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, const std::map<std::string, FontFile>& fonts,
-                     std::size_t capacity)
-    : renderer_(renderer), capacity_(std::max<std::size_t>(1, capacity)) {
+                     std::size_t capacity, std::size_t max_bytes)
+    : renderer_(renderer), capacity_(std::max<std::size_t>(1, capacity)), max_bytes_(max_bytes) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     for (const auto& [name, font] : fonts) {
         TTF_Font* f = TTF_OpenFont(font.file.string().c_str(), font.size);
@@ -128,9 +128,11 @@ TextArt TextCache::get(const std::string& font_name, eng::HAlign align, const st
     }
     Entry e = render(font_name, align, text);
     e.key = key_;
+    bytes_ += e.bytes();
     lru_.push_front(std::move(e));
     index_.emplace(key_, lru_.begin());
-    while (lru_.size() > capacity_) {
+    while (lru_.size() > capacity_ || (bytes_ > max_bytes_ && lru_.size() > 1)) {
+        bytes_ -= lru_.back().bytes();
         index_.erase(lru_.back().key);
         lru_.pop_back();
     }
@@ -255,9 +257,11 @@ Composite CompositeCache::get(const std::string& key, const TextArt& art, int w,
         e.c.h = s->h;
     }
     ++made_;
+    bytes_ += std::size_t(e.c.w) * std::size_t(e.c.h) * 4;
     lru_.push_front(std::move(e));
     index_.emplace(key, lru_.begin());
-    while (lru_.size() > capacity_) {
+    while (lru_.size() > capacity_ || (bytes_ > max_bytes_ && lru_.size() > 1)) {
+        bytes_ -= std::size_t(lru_.back().c.w) * std::size_t(lru_.back().c.h) * 4;
         index_.erase(lru_.back().key);
         lru_.pop_back();
     }

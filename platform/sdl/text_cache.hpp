@@ -39,8 +39,9 @@ struct TextArt {
 
 class TextCache {
 public:
+    // At most `capacity` texts and `max_bytes` of their pixels; the least recently used go.
     TextCache(SDL_Renderer* renderer, const std::map<std::string, FontFile>& fonts,
-              std::size_t capacity = 256);
+              std::size_t capacity = 256, std::size_t max_bytes = std::size_t(12) << 20);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -53,6 +54,7 @@ public:
 
     std::size_t size() const { return lru_.size(); }
     std::size_t capacity() const { return capacity_; }
+    std::size_t bytes() const { return bytes_; }
     std::uint64_t renders() const { return renders_; }
 
 private:
@@ -61,13 +63,14 @@ private:
         TexturePtr texture;
         int width = 0, height = 0;
         std::vector<std::uint8_t> alpha;
+        std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 5; }  // texture and alpha
     };
     Entry render(const std::string& font, eng::HAlign align, const std::string& text);
     static TextArt art_of(const Entry& e) { return TextArt{e.texture.get(), e.width, e.height, &e.alpha}; }
 
     SDL_Renderer* renderer_;
     std::map<std::string, TTF_Font*> fonts_;
-    std::size_t capacity_;
+    std::size_t capacity_, max_bytes_, bytes_ = 0;
     std::list<Entry> lru_;  // most recent first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::string key_;  // reused: no allocation per lookup once it has grown
@@ -94,8 +97,9 @@ SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<Te
 
 class CompositeCache {
 public:
-    explicit CompositeCache(SDL_Renderer* renderer, std::size_t capacity = 64)
-        : renderer_(renderer), capacity_(std::max<std::size_t>(1, capacity)) {}
+    explicit CompositeCache(SDL_Renderer* renderer, std::size_t capacity = 64,
+                            std::size_t max_bytes = std::size_t(4) << 20)
+        : renderer_(renderer), capacity_(std::max<std::size_t>(1, capacity)), max_bytes_(max_bytes) {}
 
     // `key` names the text, its size and its copies exactly.
     Composite get(const std::string& key, const TextArt& art, int w, int h,
@@ -109,7 +113,7 @@ private:
         Composite c;
     };
     SDL_Renderer* renderer_;
-    std::size_t capacity_;
+    std::size_t capacity_, max_bytes_, bytes_ = 0;
     std::list<Entry> lru_;
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::uint64_t made_ = 0;

@@ -42,7 +42,7 @@ struct Transformed {
 
 class TransformCache {
 public:
-    TransformCache(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(64) << 20)
+    TransformCache(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(20) << 20)
         : renderer_(renderer), max_bytes_(max_bytes) {}
 
     // The copy for a key, made on the key's second request (drawn into a new texture, then the
@@ -50,6 +50,7 @@ public:
     // `opaque` tells whether the source has no see-through pixel.
     Transformed get(const TransformKey& key, bool opaque, SDL_Texture* view);
     std::size_t size() const { return lru_.size(); }
+    std::size_t bytes() const { return bytes_; }
     std::uint64_t made() const { return made_; }
 
 private:

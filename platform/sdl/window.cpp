@@ -57,17 +57,24 @@ void check_for_a_display() {
     }
 }
 
-RendererPtr make_renderer(SDL_Window* window, bool software) {
-    if (!software) {
-        SDL_Renderer* r =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        if (r) return RendererPtr(r);
+RendererPtr make_accelerated(SDL_Window* window) {
+    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+}
+
+// Each pixel of `to` the average of a 2 x 2 block of `from` (32-bit pixels, channels rounded).
+void halve(const SDL_Surface& from, SDL_Surface& to, int x, int y, int w, int h) {
+    for (int row = 0; row < h; ++row) {
+        const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + 2 * row * from.pitch);
+        const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + (2 * row + 1) * from.pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + (y + row) * to.pitch) + x;
+        for (int col = 0; col < w; ++col) {
+            const Uint32 p[4] = {a[2 * col], a[2 * col + 1], b[2 * col], b[2 * col + 1]};
+            // Two channels at a time in 16-bit lanes: four bytes add up to 10 bits at most.
+            Uint32 even = 0x00020002u, odd = 0x00020002u;
+            for (Uint32 q : p) even += q & 0x00FF00FFu, odd += (q >> 8) & 0x00FF00FFu;
+            out[col] = ((even >> 2) & 0x00FF00FFu) | (((odd >> 2) & 0x00FF00FFu) << 8) | 0xFF000000u;
+        }
     }
-    // The software renderer draws into the window's own surface, not a GL texture: twice as fast.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (!r) throw sdl_error("cannot create a renderer");
-    return RendererPtr(r);
 }
 
 }  // namespace
@@ -88,14 +95,24 @@ Window::Window(const WindowOptions& options)
         window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        w, h, flags));
         if (!window_) throw sdl_error("cannot open a window");
-        renderer_ = make_renderer(window_.get(), options.software || offscreen_);
-        target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                        view_width(), view_height_));
-        if (!target_) throw sdl_error("cannot create the view texture");
+        if (!options.software && !offscreen_) renderer_ = make_accelerated(window_.get());
+        if (renderer_) {
+            target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            view_width(), view_height_));
+            if (!target_) throw sdl_error("cannot create the view texture");
+        } else {
+            // The window's surface is the system's own framebuffer, not a GL texture: twice as fast.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            view_.reset(SDL_CreateRGBSurfaceWithFormat(0, view_width(), view_height_, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (!view_) throw sdl_error("cannot create the view surface");
+            renderer_.reset(SDL_CreateSoftwareRenderer(view_.get()));
+            if (!renderer_) throw sdl_error("cannot create a renderer");
+        }
         begin_view();
     } catch (...) {
         target_.reset();
         renderer_.reset();
+        view_.reset();
         window_.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw;
@@ -105,6 +122,8 @@ Window::Window(const WindowOptions& options)
 Window::~Window() {
     target_.reset();
     renderer_.reset();
+    view_.reset();
+    scaled_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -120,6 +139,10 @@ void Window::begin_view() {
 }
 
 void Window::present() {
+    if (view_) {
+        present_surface();
+        return;
+    }
     SDL_Renderer* r = renderer_.get();
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -133,6 +156,42 @@ void Window::present() {
     SDL_RenderCopy(r, target_.get(), nullptr, &dst);
     SDL_RenderPresent(r);
     begin_view();
+}
+
+void Window::present_surface() {
+    SDL_RenderFlush(renderer_.get());
+    SDL_Surface* out = SDL_GetWindowSurface(window_.get());
+    if (!out) return;  // the window is gone or minimised: nothing to show
+    const Letterbox box = Letterbox::fit(out->w, out->h, view_width(), view_height_);
+    const SDL_Rect dst{int(box.x), int(box.y), int(box.w), int(box.h)};
+    // The bars around the picture, black.
+    const SDL_Rect bars[4] = {{0, 0, out->w, dst.y},
+                              {0, dst.y + dst.h, out->w, out->h - dst.y - dst.h},
+                              {0, dst.y, dst.x, dst.h},
+                              {dst.x + dst.w, dst.y, out->w - dst.x - dst.w, dst.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(out, &bar, SDL_MapRGB(out->format, 0, 0, 0));
+    const bool same_layout = out->format->BytesPerPixel == 4 && out->format->Rmask == 0x00FF0000u &&
+                             out->format->Gmask == 0x0000FF00u && out->format->Bmask == 0x000000FFu;
+    SDL_SetSurfaceBlendMode(view_.get(), SDL_BLENDMODE_NONE);
+    if (same_layout && dst.w * 2 == view_width() && dst.h * 2 == view_height_) {
+        if (SDL_LockSurface(out) == 0) {
+            halve(*view_, *out, dst.x, dst.y, dst.w, dst.h);
+            SDL_UnlockSurface(out);
+        }
+    } else if (dst.w == view_width() && dst.h == view_height_) {
+        SDL_Rect to = dst;
+        SDL_BlitSurface(view_.get(), nullptr, out, &to);
+    } else {
+        if (!scaled_ || scaled_->w != dst.w || scaled_->h != dst.h)
+            scaled_.reset(SDL_CreateRGBSurfaceWithFormat(0, dst.w, dst.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (scaled_ && SDL_SoftStretchLinear(view_.get(), nullptr, scaled_.get(), nullptr) == 0) {
+            SDL_SetSurfaceBlendMode(scaled_.get(), SDL_BLENDMODE_NONE);
+            SDL_Rect to = dst;
+            SDL_BlitSurface(scaled_.get(), nullptr, out, &to);
+        }
+    }
+    SDL_UpdateWindowSurface(window_.get());
 }
 
 Letterbox Window::pointer_box() const {

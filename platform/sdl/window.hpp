@@ -1,6 +1,9 @@
 // The game's window: a portrait window showing the 1080 x view-height picture scaled to fit with
 // black bars, or an offscreen surface for tools that write PNGs. Everything is drawn into one
-// view-sized target texture; present() copies it to the window.
+// view-sized picture; present() shows it in the window. A graphics card draws into a target
+// texture; without one the software renderer draws into a surface of the window's own, which
+// present() scales into the window's surface itself (halving, the common case, by averaging
+// each 2 x 2 block: what linear filtering gives there, at a third of the cost).
 #pragma once
 
 #include <SDL.h>
@@ -34,6 +37,7 @@ public:
 
     SDL_Window* sdl_window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    // The view's target texture; null when the renderer draws into the view surface itself.
     SDL_Texture* target() const { return target_.get(); }
     int view_width() const { return 1080; }
     int view_height() const { return view_height_; }
@@ -53,9 +57,13 @@ public:
     void save_png(const std::filesystem::path& file) const;
 
 private:
+    void present_surface();
+
     int view_height_;
     bool offscreen_;
     WindowPtr window_;
+    SurfacePtr view_;  // the software renderer's picture
+    SurfacePtr scaled_;  // scratch for sizes other than half and whole
     RendererPtr renderer_;
     TexturePtr target_;
 };

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 #include <thread>
 
@@ -146,6 +148,46 @@ TEST(MixerSound, UnknownSoundsThrowAndBuffersCanWaitForTheirFirstPlay) {
     sound.play("snd_button", 1, false, 1, 1.5);  // a pitched copy of the same buffer
     EXPECT_EQ(rendered, std::vector<std::string>{"snd_button"});
     EXPECT_THROW(sound.play("snd_nergens", 1, false, 1, 1), std::out_of_range);
+}
+
+TEST(MixerSound, HoldsOneCopyOfEachBufferAndItsPitchedCopiesWithinTheirBudget) {
+    sdlplat::MixerOptions o;
+    o.driver = "no-such-driver";
+    o.render_at_start = false;
+    o.pitched_bytes = 10000;
+    MixerSound sound({"snd_kort"}, [](const std::string&) { return tone(0.05); }, o);
+    const std::size_t one = tone(0.05).samples.size() * sizeof(std::int16_t);
+    sound.play("snd_kort", 1, false, 1, 1);
+    EXPECT_EQ(sound.bytes(), one);  // played as rendered, no device copy beside it
+    for (int i = 0; i < 40; ++i) {
+        sound.stop_all();
+        sound.play("snd_kort", 1, false, 1, 1.5 + i * 0.01);
+    }
+    EXPECT_GT(sound.bytes(), one);
+    EXPECT_LE(sound.bytes(), one + 10000 + one);  // the budget, and the copy just made
+    EXPECT_TRUE(sound.is_playing("snd_kort"));
+}
+
+TEST(MixerSound, RendersInTheBackgroundAndAPlayTakesItsSoundFirst) {
+    std::vector<std::string> rendered;
+    std::mutex lock;
+    sdlplat::MixerOptions o;
+    o.driver = "no-such-driver";
+    o.render_at_start = false;
+    MixerSound sound(
+        {"snd_a", "snd_b", "snd_c", "snd_d"},
+        [&](const std::string& name) {
+            std::lock_guard hold(lock);
+            rendered.push_back(name);
+            return tone(0.05);
+        },
+        o);
+    sound.render_in_background(2);
+    EXPECT_GT(sound.play("snd_d", 1, false, 1, 1), 0);
+    for (const char* name : {"snd_a", "snd_b", "snd_c"}) EXPECT_GT(sound.play(name, 1, false, 1, 1), 0);
+    std::lock_guard hold(lock);
+    std::sort(rendered.begin(), rendered.end());
+    EXPECT_EQ(rendered, (std::vector<std::string>{"snd_a", "snd_b", "snd_c", "snd_d"}));  // each once
 }
 
 TEST(Resample, PitchAndRateChangeTheLength) {

@@ -1,0 +1,105 @@
+// The art store: missing art stops the start naming the file, broken art is found by the
+// workers before it is drawn, a piece drawn before its turn is made at once, and pieces not
+// drawn lately go when the budget is exceeded.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/sdl/sprite_art.hpp"
+#include "sdl/offscreen.hpp"
+
+namespace {
+
+class SpriteArtTest : public ::testing::Test {
+protected:
+    eng::Sprite sprite(const std::string& name, int w, int h, const std::string& body) {
+        return sdltest::make_sprite(name, sdltest::write_file(temp.path() / (name + ".svg"), body), w, h);
+    }
+    // Until the workers have gone through every file (or a second has passed).
+    static void settle(sdlplat::SpriteArt& art, std::size_t bytes) {
+        for (int i = 0; i < 100 && art.bytes() < bytes; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    sdltest::TempFolder temp;
+    sdltest::Offscreen view;
+};
+
+TEST_F(SpriteArtTest, MissingArtIsNamedBeforeAnythingIsDrawn) {
+    eng::SpriteBank bank;
+    bank.add(sprite("spr_er", 10, 10, sdltest::svg_rect(10, 10, "#ff0000")));
+    bank.add(sdltest::make_sprite("spr_weg", temp.path() / "weg.svg", 10, 10));
+    sdlplat::SpriteArt art(view.window.renderer());
+    try {
+        art.prepare(bank, 2);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("spr_weg"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("weg.svg"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(SpriteArtTest, BrokenArtIsFoundByTheWorkersAndNamedOnTheNextFrame) {
+    eng::SpriteBank bank;
+    bank.add(sprite("spr_goed", 10, 10, sdltest::svg_rect(10, 10, "#ff0000")));
+    bank.add(sprite("spr_kapot", 10, 10, "geen plaatje"));
+    sdlplat::SpriteArt art(view.window.renderer());
+    art.prepare(bank, 2);
+    std::string error;
+    for (int i = 0; i < 100 && error.empty(); ++i) {
+        try {
+            art.end_frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+    }
+    EXPECT_NE(error.find("spr_kapot"), std::string::npos) << error;
+    EXPECT_NE(error.find("spr_kapot.svg"), std::string::npos) << error;
+}
+
+TEST_F(SpriteArtTest, PreparedAheadWithinTheBudgetAndIdlePiecesGoFirst) {
+    // Three pieces of 40 000 bytes; the budget holds two.
+    eng::SpriteBank bank;
+    for (const char* name : {"spr_a", "spr_b", "spr_c"}) bank.add(sprite(name, 100, 100, sdltest::svg_rect(100, 100, "#00ff00")));
+    sdlplat::SpriteArt art(view.window.renderer(), 80000);
+    art.prepare(bank, 2);
+    settle(art, 80000);
+    EXPECT_EQ(art.bytes(), 80000u);
+    EXPECT_EQ(art.loaded(), 0u) << "prepared, not yet textures";
+    // Drawing the third goes over the budget; the two never drawn make room.
+    const sdlplat::FrameArt c = art.frame(bank.get("spr_c"), 0);
+    EXPECT_TRUE(c.texture);
+    EXPECT_TRUE(c.opaque);
+    art.end_frame();
+    EXPECT_LE(art.bytes(), 80000u);
+    EXPECT_EQ(art.loaded(), 1u);
+    // A piece drawn in the last frames stays even over the budget.
+    art.frame(bank.get("spr_a"), 0);
+    art.frame(bank.get("spr_b"), 0);
+    art.end_frame();
+    EXPECT_EQ(art.loaded(), 3u);
+    EXPECT_EQ(art.bytes(), 120000u);
+    // Once spr_c has not been drawn for a while, it is the one to go.
+    for (int i = 0; i < 200; ++i) {
+        art.frame(bank.get("spr_a"), 0);
+        art.frame(bank.get("spr_b"), 0);
+        art.end_frame();
+    }
+    EXPECT_EQ(art.loaded(), 2u);
+    EXPECT_EQ(art.bytes(), 80000u);
+    EXPECT_TRUE(art.frame(bank.get("spr_c"), 0).texture) << "made again when drawn again";
+}
+
+TEST_F(SpriteArtTest, FramesOfSeveralFilesAreMadeOneByOne) {
+    eng::Sprite s = sprite("spr_twee", 20, 20, sdltest::svg_rect(20, 20, "#00ff00"));
+    s.frames = 2;
+    s.art.push_back(sdltest::write_file(temp.path() / "tweede.svg", sdltest::svg_rect(20, 20, "#0000ff")));
+    sdlplat::SpriteArt art(view.window.renderer());
+    EXPECT_TRUE(art.frame(s, 1).texture);
+    EXPECT_EQ(art.loaded(), 1u);
+    EXPECT_EQ(art.bytes(), 20u * 20 * 4) << "only the frame drawn";
+    EXPECT_TRUE(art.frame(s, 0).texture);
+    EXPECT_EQ(art.loaded(), 2u);
+}
+
+}  // namespace
