@@ -76,6 +76,7 @@ private:
         d.assets = assets;
         d.window.offscreen = offscreen;
         d.window.software = offscreen;
+        d.mixer.step_clock = offscreen;  // a run faster than real time hears its sounds as the game's steps pass
         return d;
     }
 

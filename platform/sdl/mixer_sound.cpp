@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -84,7 +85,7 @@ std::vector<std::int16_t> resample(const PcmBuffer& pcm, double pitch, int devic
 }
 
 MixerSound::MixerSound(std::vector<std::string> names, Render render, MixerOptions options)
-    : render_(std::move(render)), max_pitched_bytes_(options.pitched_bytes) {
+    : render_(std::move(render)), max_pitched_bytes_(options.pitched_bytes), step_clock_(options.step_clock) {
     const auto start = std::chrono::steady_clock::now();
     open_audio(options);
     for (std::string& name : names) pcm_.emplace(std::move(name), Slot{});
@@ -253,7 +254,9 @@ Mix_Chunk* MixerSound::chunk(const std::string& sound, double pitch) {
 }
 
 bool MixerSound::alive(int channel) const {
-    return voices_[std::size_t(channel)].id != 0 && Mix_Playing(channel);
+    const Voice& v = voices_[std::size_t(channel)];
+    if (v.id == 0) return false;
+    return step_clock_ ? v.steps_left > 0 : Mix_Playing(channel) != 0;
 }
 
 int MixerSound::free_channel(int priority) {
@@ -278,8 +281,24 @@ eng::VoiceId MixerSound::play(const std::string& sound, int priority, bool loop,
     if (ch < 0) return 0;
     Mix_Volume(ch, int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)));
     if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return 0;
-    voices_[std::size_t(ch)] = Voice{next_id_++, sound, priority, false, hundredths_of(p)};
+    // The chunk's frames at the device's rate, as steps of a 60th of a second (at least one).
+    const double frames = double(c->alen) / (sizeof(std::int16_t) * std::size_t(device_channels_));
+    const double steps = loop ? std::numeric_limits<double>::infinity()
+                              : std::max(1.0, std::ceil(frames * 60.0 / device_rate_));
+    voices_[std::size_t(ch)] = Voice{next_id_++, sound, priority, false, hundredths_of(p), steps};
     return voices_[std::size_t(ch)].id;
+}
+
+void MixerSound::advance_step() {
+    if (!step_clock_) return;
+    for (int ch = 0; ch < int(voices_.size()); ++ch) {
+        if (!alive(ch)) continue;
+        Voice& v = voices_[std::size_t(ch)];
+        const bool held = std::find(held_.begin(), held_.end(), ch) != held_.end();
+        if (v.paused || held) continue;
+        v.steps_left -= 1;
+        if (v.steps_left <= 0) Mix_HaltChannel(ch);
+    }
 }
 
 template <class F>

@@ -38,6 +38,10 @@ struct MixerOptions {
     bool render_at_start = true;
     // Bytes the pitched copies may take together; those not playing go first.
     std::size_t pitched_bytes = std::size_t(2) << 20;
+    // A voice ends after its length in the world's steps, not when the device has played it:
+    // an offscreen run goes faster than real time, and what the game hears of its sounds (one
+    // still playing or not) must not depend on how fast the machine is.
+    bool step_clock = false;
 };
 
 // Mono 16-bit played `pitch` times faster, as interleaved frames for a device's rate and
@@ -66,6 +70,8 @@ public:
     void pause_all() override;
     void stop_all() override;
     std::vector<std::string> paused_sounds() const override;
+    // With the step clock: each unpaused voice is one step further on.
+    void advance_step() override;
 
     // The app is away: every voice holds where it is, the game's own pauses untouched; on wake
     // exactly those voices go on.
@@ -104,6 +110,7 @@ private:
         int priority = 0;
         bool paused = false;
         int hundredths = 100;  // the pitch of the copy it plays
+        double steps_left = 0;  // with the step clock; a looping voice never runs out
     };
     void open_audio(const MixerOptions& options);
     std::shared_ptr<const PcmBuffer> pcm(const std::string& sound);
@@ -131,6 +138,7 @@ private:
     int device_channels_ = 2;
     double startup_seconds_ = 0;
     bool without_device_ = false;
+    bool step_clock_ = false;
     std::vector<int> held_;  // channels the suspension paused
 };
 

@@ -25,9 +25,11 @@ PcmBuffer tone(double seconds) {
     return p;
 }
 
-MixerSound make_mixer(int voices, std::vector<std::string>* rendered = nullptr, bool at_start = true) {
+MixerSound make_mixer(int voices, std::vector<std::string>* rendered = nullptr, bool at_start = true,
+                      bool step_clock = false) {
     sdlplat::MixerOptions o;
     o.voices = voices;
+    o.step_clock = step_clock;
     o.driver = "no-such-driver";  // as on a machine without sound: the dummy driver must take over
     o.render_at_start = at_start;
     return MixerSound(
@@ -67,6 +69,36 @@ TEST(MixerSound, LookingForADeviceIsQuiet) {
             EXPECT_EQ(said, "") << driver;
         }
     }
+}
+
+// Offscreen runs go faster than real time: with the step clock a voice lasts its length in
+// steps however quickly the steps come, a paused voice waits, and a loop goes on.
+TEST(MixerSound, TheStepClockEndsVoicesByTheSteps) {
+    MixerSound sound = make_mixer(8, nullptr, true, true);
+    sound.play("snd_kort", 1, false, 1, 1);  // 0.05 s: 3 steps
+    sound.play("snd_lang", 1, false, 1, 1);  // 30 s: 1800 steps
+    sound.play("snd_muziek", 1, true, 1, 1);
+    sound.play("snd_button", 1, false, 1, 1);
+    sound.pause("snd_button");
+    auto run = [&](int steps) {
+        for (int i = 0; i < steps; ++i) sound.advance_step();
+    };
+    run(2);
+    EXPECT_TRUE(sound.is_playing("snd_kort"));
+    run(1);
+    EXPECT_FALSE(sound.is_playing("snd_kort"));
+    run(1796);
+    EXPECT_TRUE(sound.is_playing("snd_lang")) << "1799 steps: not yet its length, the device's time aside";
+    run(1);
+    EXPECT_FALSE(sound.is_playing("snd_lang"));
+    EXPECT_TRUE(sound.is_playing("snd_muziek"));
+    EXPECT_TRUE(sound.is_paused("snd_button")) << "a paused voice does not run down";
+    sound.resume("snd_button");
+    run(1799);
+    EXPECT_TRUE(sound.is_playing("snd_button"));
+    run(1);
+    EXPECT_FALSE(sound.is_playing("snd_button"));
+    EXPECT_EQ(sound.live_voices(), 1);
 }
 
 TEST(MixerSound, TracksVoicesThroughPauseResumeAndStop) {
