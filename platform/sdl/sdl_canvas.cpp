@@ -49,6 +49,8 @@ void SdlCanvas::begin_frame(int, int) {
     offset_x_ = offset_y_ = 0;
 }
 
+void SdlCanvas::view_covered() { clear_pending_ = false; }
+
 void SdlCanvas::clear_unless_covered(const SDL_FRect* cover) {
     if (!clear_pending_) return;
     clear_pending_ = false;

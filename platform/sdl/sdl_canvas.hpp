@@ -29,6 +29,7 @@ public:
     void begin_frame(int view_width, int view_height) override;
     void begin_pass(eng::Pass pass, double camera_x, double camera_y) override;
     void end_frame() override;
+    void view_covered() override;
 
     void sprite(const eng::Sprite& s, int frame, double x, double y, double xscale, double yscale,
                 double angle, eng::Colour blend, double alpha) override;
@@ -77,7 +78,8 @@ private:
     // than it blends a fill. False: the rectangle is left to the fill.
     bool translucent_cover(const SDL_FRect& r, eng::Colour c, Uint8 alpha);
     // The frame's clear waits for the first draw, which makes it needless when it covers the
-    // whole view with opaque colour (the room's background always does).
+    // whole view with opaque colour (the room's background always does); a frame said to be
+    // covered (view_covered) has none.
     void clear_unless_covered(const SDL_FRect* opaque_cover);
     void draw_text(const TextArt& art, double x, double y, eng::Colour c, double alpha);
     void draw_run();

@@ -131,6 +131,24 @@ TEST_F(CanvasTest, OpaqueArtIsCopiedButStillFades) {
     }
 }
 
+// A frame said to be covered by opaque art keeps the view as it was beneath that art; any other
+// frame starts from black.
+TEST_F(CanvasTest, AFrameCoveredByABackdropIsNotClearedFirst) {
+    const auto art = sdltest::write_file(temp.path() / "bg.svg", sdltest::svg_rect(50, 50, "#ffffff"));
+    const eng::Sprite bg = sdltest::make_sprite("bg", art, 50, 50);
+    for (const bool covered : {true, false}) {
+        view.canvas.begin_frame(1080, 1920);
+        view.canvas.rect(0, 0, 1080, 1920, eng::make_colour(255, 0, 0), 1);
+        view.read();
+        view.canvas.begin_frame(1080, 1920);
+        if (covered) view.canvas.view_covered();
+        view.canvas.sprite(bg, 0, 0, 0, 1, 1, 0, eng::c_white, 1);
+        view.read();
+        EXPECT_EQ(view.pixel(25, 25), (Rgb{255, 255, 255}));
+        EXPECT_EQ(view.pixel(75, 25), covered ? kRed : kBlack) << (covered ? "covered" : "not covered");
+    }
+}
+
 TEST_F(CanvasTest, TextAlignmentPlacesTheBox) {
     view.canvas.set_font("fnt_fortnight");
     view.canvas.set_colour(eng::c_white);
