@@ -131,6 +131,28 @@ TEST_F(CanvasTest, OpaqueArtIsCopiedButStillFades) {
     }
 }
 
+// From a sprite whose art is not made yet the draws wait until the art of all of them is made;
+// then they land in the order they were asked for.
+TEST_F(CanvasTest, DrawsBehindArtBeingMadeKeepTheirOrder) {
+    const eng::Sprite white = sdltest::make_sprite(
+        "white", sdltest::write_file(temp.path() / "white.svg", sdltest::svg_rect(50, 50, "#ffffff")), 50, 50);
+    const eng::Sprite green = sdltest::make_sprite(
+        "green", sdltest::write_file(temp.path() / "green.svg", sdltest::svg_rect(50, 50, "#00ff00")), 50, 50);
+    view.canvas.begin_frame(1080, 1920);
+    view.canvas.rect(0, 0, 200, 50, eng::make_colour(255, 0, 0), 1);
+    view.canvas.sprite(white, 0, 0, 0, 1, 1, 0, eng::c_white, 1);
+    view.canvas.rect(25, 0, 75, 50, eng::make_colour(0, 0, 255), 1);
+    view.canvas.sprite(green, 0, 60, 0, 1, 1, 0, eng::c_white, 1);
+    view.canvas.rect(100, 0, 110, 50, eng::make_colour(0, 0, 255), 1);
+    view.read();
+    EXPECT_EQ(view.canvas.sprite_art().loaded(), 2u);
+    EXPECT_EQ(view.pixel(10, 25), (Rgb{255, 255, 255}));
+    EXPECT_EQ(view.pixel(40, 25), (Rgb{0, 0, 255}));
+    EXPECT_EQ(view.pixel(70, 25), (Rgb{0, 255, 0}));
+    EXPECT_EQ(view.pixel(105, 25), (Rgb{0, 0, 255}));
+    EXPECT_EQ(view.pixel(150, 25), kRed);
+}
+
 // A frame said to be covered by opaque art keeps the view as it was beneath that art; any other
 // frame starts from black.
 TEST_F(CanvasTest, AFrameCoveredByABackdropIsNotClearedFirst) {
