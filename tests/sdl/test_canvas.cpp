@@ -253,6 +253,33 @@ TEST_F(CanvasTest, AMergedShadowLooksLikeItsCopiesDrawnOneByOne) {
     }
 }
 
+// A large merged shadow is made in bands of rows side by side; it is the same picture, to the
+// bit, as one made in one piece, at any number of bands.
+TEST_F(CanvasTest, AMergedShadowMadeInBandsIsTheSameToTheBit) {
+    const sdlplat::TextArt art = view.canvas.texts().get("fnt_fortnight", eng::HAlign::center, "Kaasbroodje\n7.50 euro");
+    std::vector<sdlplat::TextCopy> copies;
+    for (int ix = 0; ix < 6; ++ix)
+        for (int iy = 0; iy < 6; ++iy) copies.push_back({ix - 3, iy + 2, eng::c_black, 7});
+    copies.push_back({0, 0, eng::make_colour(250, 200, 40), 255});
+    copies.push_back({1, 1, eng::c_white, 255});
+    const auto pixels = [](const sdlplat::SurfacePtr& s) {
+        std::vector<Uint32> out;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                out.push_back(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x]);
+        return out;
+    };
+    const int w = art.width * 3 / 2, h = art.height * 3 / 2;
+    int x1 = 0, y1 = 0;
+    const auto whole = pixels(sdlplat::composite_text(art, w, h, copies, x1, y1, 1));
+    for (unsigned bands : {2u, 3u, 7u}) {
+        int x = 1, y = 1;
+        EXPECT_EQ(pixels(sdlplat::composite_text(art, w, h, copies, x, y, bands)), whole) << bands << " bands";
+        EXPECT_EQ(x, x1);
+        EXPECT_EQ(y, y1);
+    }
+}
+
 TEST(TextCache, KeepsOnlyTheMostRecentTexts) {
     Offscreen view;
     sdlplat::TextCache cache(view.window.renderer(),
