@@ -238,9 +238,10 @@ bool SaveFile::load(const std::string& prefix) {
     const fs::path path = file_path();
     std::error_code error;
     if (!fs::exists(path, error)) {
-        log_.debug("save: no " + path.filename().string() + " yet");
+        if (std::exchange(told_missing_, path) != path) log_.debug("save: no " + path.filename().string() + " yet");
         return false;
     }
+    told_missing_.clear();
     try {
         read_file(path);
     } catch (const SaveError& failure) {

@@ -108,6 +108,7 @@ private:
     Values values_{};
     // A file that existed but failed to load; the next save copies it aside before replacing it.
     std::optional<std::filesystem::path> unreadable_file_;
+    std::filesystem::path told_missing_;  // the missing file the log last spoke of: said once, not at every load
     bool holding_ = false;
     std::optional<Written> held_;  // the last save while holding
 };

@@ -79,6 +79,15 @@ TEST_F(SaveFileTest, NewObjectIsUnsetAndReadsDefaults) {
     EXPECT_TRUE(save.get_bool("eerstekeerhetspelspelen"));
 }
 
+// A first start loads the missing file more than once; the log says so once.
+TEST_F(SaveFileTest, AMissingFileIsLoggedOnce) {
+    EXPECT_FALSE(save.load(kSavePrefix));
+    EXPECT_FALSE(save.load(kSavePrefix));
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.find(" yet") != std::string::npos; }),
+              1);
+}
+
 TEST_F(SaveFileTest, FirstSaveWritesAllDeclaredValues) {
     EXPECT_FALSE(save.load(kSavePrefix));
     ASSERT_TRUE(save.save());

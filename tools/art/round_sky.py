@@ -148,8 +148,11 @@ def windmill(theme, cx=170, base=HORIZON + 14, hub_y=HORIZON - 214, angle=18):
 def field(theme, tulips=True, haze=("#ffffff", 0.0)):
     f1, f2 = theme["field"], theme["field2"]
     edge = darken(f1, 0.3)
-    items = [path(f"M0 {HORIZON + 12} Q270 {HORIZON - 14} 540 {HORIZON + 4} Q810 {HORIZON + 20} 1080 {HORIZON - 6} "
-                  f"L1080 {H} L0 {H}Z", f1, edge, 4)]
+    # The outline runs along the horizon only: the sides and bottom of the shape lie outside the
+    # picture, so no dark line stands at its edge (a shaking camera shows the edge strip repeated).
+    items = [path(f"M-20 {HORIZON + 12} L0 {HORIZON + 12} Q270 {HORIZON - 14} 540 {HORIZON + 4} "
+                  f"Q810 {HORIZON + 20} 1080 {HORIZON - 6} L1100 {HORIZON - 6} L1100 {H + 20} L-20 {H + 20}Z",
+                  f1, edge, 4)]
     if tulips:
         vp = (540, HORIZON - 90)
         top = HORIZON + 70
