@@ -36,6 +36,9 @@ public:
         (void)pass, (void)camera_x, (void)camera_y;
     }
     virtual void end_frame() {}
+    // Said at the start of a frame: opaque art drawn in it covers the whole view (a
+    // backdrop does), so what the view held before need not be cleared.
+    virtual void view_covered() {}
 
     void set_font(const std::string& font) { state_.font = font; }
     void set_colour(Colour c) { state_.colour = c; }

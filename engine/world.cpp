@@ -315,7 +315,9 @@ void World::draw(Canvas& c) {
     c.begin_pass(Pass::room, camera_.x, camera_.y);
     // The fill covers the view wherever the camera stands, past the room's edges too, unless a
     // backdrop drawn over it covers the view already.
-    if (!view_covered())
+    if (view_covered())
+        c.view_covered();
+    else
         c.rect(camera_.x, camera_.y, camera_.x + view_width(), camera_.y + view_height_, room_->background, 1);
     draw_pass(c, Pass::room);
     // A depth changed while the room was drawn: the screen pass goes by the new order.

@@ -107,9 +107,13 @@ void obj_shop::play_shop_music() {
     audio().play("snd_shop", 5, false);
 }
 
+namespace {
+const eng::Sprite& wallpaper(const eng::World& w) { return w.sprites().get("spr_shop_achtergrond"); }
+}  // namespace
+
 // The wallpaper tiles down the room, only where the view shows it.
 void obj_shop::draw_wallpaper(eng::Canvas& c) {
-    const eng::Sprite& paper = world().sprites().get("spr_shop_achtergrond");
+    const eng::Sprite& paper = wallpaper(world());
     const double top = world().camera().y, bottom = top + view_h();
     for (double py = std::floor(top / paper.height) * paper.height; py < bottom; py += paper.height)
         c.sprite(paper, 0, 0, py);
@@ -120,6 +124,13 @@ void obj_shop::on_draw(eng::Canvas& c) {
     draw_wallpaper(c);
     const auto page = pages().find(world().room_name());
     if (page != pages().end()) page->second(*this, c);
+}
+
+// The wallpaper is opaque throughout and its tiles run down the whole view; across, it spans the
+// room from its left edge.
+bool obj_shop::covers_view() const {
+    const eng::Camera& view = world().camera();
+    return view.x >= 0 && view.x + view.width <= wallpaper(world()).width;
 }
 
 void register_shop_controller(eng::Registry& reg) {

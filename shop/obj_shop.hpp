@@ -33,6 +33,7 @@ public:
     void on_create() override;
     void on_step() override;
     void on_draw(eng::Canvas& c) override;
+    bool covers_view() const override;
 
     bool& maxed(const UpgradeItem& u) { return this->*u.maxed; }
     void mark_maxed(const UpgradeItem& u) { maxed(u) = true; }

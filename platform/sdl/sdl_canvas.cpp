@@ -43,10 +43,28 @@ SdlCanvas::SdlCanvas(Window& window, const std::map<std::string, FontFile>& font
 }
 
 void SdlCanvas::begin_frame(int, int) {
+    draw_waiting();
     flush_text();
     window_.begin_view();
     clear_pending_ = true;
     offset_x_ = offset_y_ = 0;
+}
+
+void SdlCanvas::view_covered() {
+    draw([this] { clear_pending_ = false; });
+}
+
+void SdlCanvas::wait_for_art(const eng::Sprite& s, int frame) {
+    if (sprites_.needs_making(s, frame)) wanted_.emplace_back(&s, frame);
+}
+
+void SdlCanvas::draw_waiting() {
+    if (wanted_.empty()) return;
+    sprites_.make(wanted_);
+    wanted_.clear();
+    std::vector<std::function<void()>> calls = std::move(waiting_);
+    waiting_.clear();
+    for (const auto& call : calls) call();
 }
 
 void SdlCanvas::clear_unless_covered(const SDL_FRect* cover) {
@@ -61,6 +79,10 @@ void SdlCanvas::clear_unless_covered(const SDL_FRect* cover) {
 }
 
 void SdlCanvas::begin_pass(eng::Pass pass, double camera_x, double camera_y) {
+    draw([=, this] { begin_pass_now(pass, camera_x, camera_y); });
+}
+
+void SdlCanvas::begin_pass_now(eng::Pass pass, double camera_x, double camera_y) {
     flush_text();
     offset_x_ = pass == eng::Pass::room ? camera_x : 0;
     offset_y_ = pass == eng::Pass::room ? camera_y : 0;
@@ -132,6 +154,12 @@ void SdlCanvas::blit(SDL_Texture* texture, const SDL_Rect& source, bool opaque, 
 
 void SdlCanvas::sprite(const eng::Sprite& s, int frame, double x, double y, double xscale, double yscale,
                        double angle, eng::Colour blend, double alpha) {
+    wait_for_art(s, frame);
+    draw([=, this, &s] { sprite_now(s, frame, x, y, xscale, yscale, angle, blend, alpha); });
+}
+
+void SdlCanvas::sprite_now(const eng::Sprite& s, int frame, double x, double y, double xscale, double yscale,
+                           double angle, eng::Colour blend, double alpha) {
     flush_text();
     const FrameArt art = sprites_.frame(s, frame);
     // The frame's corner lands where the origin, scaled (and mirrored), puts it.
@@ -141,6 +169,12 @@ void SdlCanvas::sprite(const eng::Sprite& s, int frame, double x, double y, doub
 
 void SdlCanvas::sprite_stretched(const eng::Sprite& s, int frame, double x, double y, double w, double h,
                                  eng::Colour blend, double alpha) {
+    wait_for_art(s, frame);
+    draw([=, this, &s] { sprite_stretched_now(s, frame, x, y, w, h, blend, alpha); });
+}
+
+void SdlCanvas::sprite_stretched_now(const eng::Sprite& s, int frame, double x, double y, double w, double h,
+                                     eng::Colour blend, double alpha) {
     flush_text();
     const FrameArt art = sprites_.frame(s, frame);
     blit(art.texture, art.source, art.opaque, x, y, w, h, 0, x, y, blend, alpha, Keep::shape_and_tint);
@@ -149,6 +183,13 @@ void SdlCanvas::sprite_stretched(const eng::Sprite& s, int frame, double x, doub
 void SdlCanvas::sprite_part(const eng::Sprite& s, int frame, double left, double top, double w, double h,
                             double x, double y, double xscale, double yscale, eng::Colour blend,
                             double alpha) {
+    wait_for_art(s, frame);
+    draw([=, this, &s] { sprite_part_now(s, frame, left, top, w, h, x, y, xscale, yscale, blend, alpha); });
+}
+
+void SdlCanvas::sprite_part_now(const eng::Sprite& s, int frame, double left, double top, double w, double h,
+                                double x, double y, double xscale, double yscale, eng::Colour blend,
+                                double alpha) {
     flush_text();
     const FrameArt art = sprites_.frame(s, frame);
     // Only what lies inside the frame is drawn, where it would have been.
@@ -194,6 +235,10 @@ bool SdlCanvas::translucent_cover(const SDL_FRect& r, eng::Colour c, Uint8 a) {
 }
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, eng::Colour c, double alpha) {
+    draw([=, this] { rect_now(x1, y1, x2, y2, c, alpha); });
+}
+
+void SdlCanvas::rect_now(double x1, double y1, double x2, double y2, eng::Colour c, double alpha) {
     flush_text();
     const Uint8 a = alpha_byte(alpha);
     if (a == 0) return;
@@ -215,6 +260,11 @@ void SdlCanvas::flush_geometry(int vertices, int indices, double alpha) {
 
 void SdlCanvas::rect_gradient(double x1, double y1, double x2, double y2, eng::Colour tl, eng::Colour tr,
                               eng::Colour br, eng::Colour bl, double alpha) {
+    draw([=, this] { rect_gradient_now(x1, y1, x2, y2, tl, tr, br, bl, alpha); });
+}
+
+void SdlCanvas::rect_gradient_now(double x1, double y1, double x2, double y2, eng::Colour tl, eng::Colour tr,
+                                  eng::Colour br, eng::Colour bl, double alpha) {
     flush_text();
     const Uint8 a = alpha_byte(alpha);
     if (a == 0) return;
@@ -242,6 +292,11 @@ void SdlCanvas::rect_gradient(double x1, double y1, double x2, double y2, eng::C
 
 void SdlCanvas::rounded_rect(double x1, double y1, double x2, double y2, double radius, eng::Colour c,
                              double alpha) {
+    draw([=, this] { rounded_rect_now(x1, y1, x2, y2, radius, c, alpha); });
+}
+
+void SdlCanvas::rounded_rect_now(double x1, double y1, double x2, double y2, double radius, eng::Colour c,
+                                 double alpha) {
     flush_text();
     const Uint8 a = alpha_byte(alpha);
     if (a == 0) return;
@@ -275,7 +330,12 @@ void SdlCanvas::rounded_rect(double x1, double y1, double x2, double y2, double 
 }
 
 void SdlCanvas::text(double x, double y, const std::string& text, double xscale, double yscale) {
-    const eng::DrawState& st = state();
+    if (wanted_.empty()) return text_now(state(), x, y, text, xscale, yscale);
+    waiting_.emplace_back([=, this, st = state()] { text_now(st, x, y, text, xscale, yscale); });
+}
+
+void SdlCanvas::text_now(const eng::DrawState& st, double x, double y, const std::string& text, double xscale,
+                         double yscale) {
     const bool same_run = !run_.copies.empty() && run_.text == text && run_.font == st.font &&
                           run_.halign == st.halign && run_.valign == st.valign && run_.xscale == xscale &&
                           run_.yscale == yscale;
@@ -342,12 +402,18 @@ void SdlCanvas::flush_text() {
 }
 
 void SdlCanvas::flush() {
+    draw_waiting();
     flush_text();
     clear_unless_covered(nullptr);
 }
 
 void SdlCanvas::particle(eng::ParticleShape shape, double x, double y, double size, double angle,
                          eng::Colour c, double alpha) {
+    draw([=, this] { particle_now(shape, x, y, size, angle, c, alpha); });
+}
+
+void SdlCanvas::particle_now(eng::ParticleShape shape, double x, double y, double size, double angle,
+                             eng::Colour c, double alpha) {
     flush_text();
     if (size <= 0) return;
     SDL_Texture* t = particles_[std::size_t(shape)].get();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ public:
     void begin_frame(int view_width, int view_height) override;
     void begin_pass(eng::Pass pass, double camera_x, double camera_y) override;
     void end_frame() override;
+    void view_covered() override;
 
     void sprite(const eng::Sprite& s, int frame, double x, double y, double xscale, double yscale,
                 double angle, eng::Colour blend, double alpha) override;
@@ -49,8 +51,10 @@ public:
     SDL_Point text_size(const std::string& font, const std::string& text);
 
     // Texts drawn in a row wait so they can be merged, and the frame's clear waits for the
-    // first draw; anything else drawn, a new pass or the frame's end settles them. Call this
-    // before reading the view after drawing outside a frame.
+    // first draw; anything else drawn, a new pass or the frame's end settles them. From a
+    // sprite whose art is not made yet, the draws wait for the frame's end, so that all the art
+    // they want is made side by side first. Call this before reading the view after drawing
+    // outside a frame.
     void flush();
 
     // All sprites' art now rather than on first use.
@@ -62,6 +66,32 @@ public:
     Window& window() { return window_; }
 
 private:
+    // Draws now, or queued in order while art is being waited for.
+    template <class Call>
+    void draw(Call&& call) {
+        if (wanted_.empty())
+            call();
+        else
+            waiting_.emplace_back(std::forward<Call>(call));
+    }
+    void wait_for_art(const eng::Sprite& s, int frame);
+    void draw_waiting();
+    void sprite_now(const eng::Sprite& s, int frame, double x, double y, double xscale, double yscale,
+                    double angle, eng::Colour blend, double alpha);
+    void sprite_stretched_now(const eng::Sprite& s, int frame, double x, double y, double w, double h,
+                              eng::Colour blend, double alpha);
+    void sprite_part_now(const eng::Sprite& s, int frame, double left, double top, double w, double h, double x,
+                         double y, double xscale, double yscale, eng::Colour blend, double alpha);
+    void rect_now(double x1, double y1, double x2, double y2, eng::Colour c, double alpha);
+    void rect_gradient_now(double x1, double y1, double x2, double y2, eng::Colour tl, eng::Colour tr,
+                           eng::Colour br, eng::Colour bl, double alpha);
+    void rounded_rect_now(double x1, double y1, double x2, double y2, double radius, eng::Colour c, double alpha);
+    void text_now(const eng::DrawState& st, double x, double y, const std::string& text, double xscale,
+                  double yscale);
+    void particle_now(eng::ParticleShape shape, double x, double y, double size, double angle, eng::Colour c,
+                      double alpha);
+    void begin_pass_now(eng::Pass pass, double camera_x, double camera_y);
+
     // A rectangle of a texture onto (x, y) with a signed size (negative mirrors), turned by
     // `angle` degrees counter-clockwise around the view point (px, py).
     // Which copies the software renderer may keep of a texture: none (it may go away), its
@@ -77,7 +107,8 @@ private:
     // than it blends a fill. False: the rectangle is left to the fill.
     bool translucent_cover(const SDL_FRect& r, eng::Colour c, Uint8 alpha);
     // The frame's clear waits for the first draw, which makes it needless when it covers the
-    // whole view with opaque colour (the room's background always does).
+    // whole view with opaque colour (the room's background always does); a frame said to be
+    // covered (view_covered) has none.
     void clear_unless_covered(const SDL_FRect* opaque_cover);
     void draw_text(const TextArt& art, double x, double y, eng::Colour c, double alpha);
     void draw_run();
@@ -106,6 +137,8 @@ private:
     bool software_;
     bool clear_pending_ = false;
     TextRun run_;
+    std::vector<std::function<void()>> waiting_;  // draws queued behind art being made, in order
+    std::vector<std::pair<const eng::Sprite*, int>> wanted_;  // the frames they draw
     std::vector<TextCopy> run_copies_;
     std::string composite_key_;
     std::array<TexturePtr, 6> particles_;

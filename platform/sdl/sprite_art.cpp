@@ -99,15 +99,18 @@ void SpriteArt::render(Piece& p, std::unique_lock<std::mutex>& lock) {
     bytes_ += p.bytes;  // held from now on, so workers side by side keep to the budget
     lock.unlock();
     SurfacePtr made;
+    bool opaque = false;
     std::string error;
     try {
         made = rasterize_svg(p.file, p.frame_width * p.frames, p.height);
+        opaque = fully_opaque(*made);
     } catch (const std::runtime_error& e) {
         error = e.what();
     }
     lock.lock();
     if (made) {
         p.surface = std::move(made);
+        p.opaque = opaque;
         p.state = State::ready;
     } else {
         bytes_ -= p.bytes;
@@ -149,7 +152,7 @@ void SpriteArt::make_textures(Piece& p, SurfacePtr strip) {
                                                            strip->pitch, SDL_PIXELFORMAT_ARGB8888));
         if (!part) throw sdl_error("sprite " + p.sprite + ": cannot cut its frames");
         Sheet sheet;
-        sheet.opaque = fully_opaque(*part);
+        sheet.opaque = p.opaque || fully_opaque(*part);
         sheet.texture.reset(SDL_CreateTextureFromSurface(renderer_, part.get()));
         if (!sheet.texture) throw sdl_error("sprite " + p.sprite + ": cannot make a texture");
         SDL_SetTextureBlendMode(sheet.texture.get(), sheet.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -200,32 +203,72 @@ void SpriteArt::prepare(const eng::SpriteBank& bank, unsigned workers) {
 
 void SpriteArt::work(std::stop_token stop) {
     std::unique_lock lock(lock_);
-    // Every file is read once, small, so broken art shows at start-up and not mid-play.
-    while (!stop.stop_requested() && next_check_ < checks_.size()) {
-        Piece& p = *checks_[next_check_++];
-        lock.unlock();
-        std::string error;
-        try {
-            rasterize_svg(p.file, 8, 8);
-        } catch (const std::runtime_error& e) {
-            error = e.what();
-        }
-        lock.lock();
-        if (!error.empty() && broken_.empty()) broken_ = "sprite " + p.sprite + ": " + error;
-    }
-    while (!stop.stop_requested() && next_ahead_ < ahead_.size()) {
-        Piece& p = *ahead_[next_ahead_];
-        if (p.state != State::waiting) {
-            ++next_ahead_;
+    while (!stop.stop_requested()) {
+        if (next_urgent_ < urgent_.size()) {
+            Piece& p = *urgent_[next_urgent_++];
+            if (p.state == State::waiting) render(p, lock);
             continue;
         }
-        if (bytes_ + p.bytes > max_bytes_) {
-            changed_.wait(lock);  // until pieces go (or the art store closes)
+        // Every file is read once, small, so broken art shows at start-up and not mid-play.
+        if (next_check_ < checks_.size()) {
+            Piece& p = *checks_[next_check_++];
+            lock.unlock();
+            std::string error;
+            try {
+                rasterize_svg(p.file, 8, 8);
+            } catch (const std::runtime_error& e) {
+                error = e.what();
+            }
+            lock.lock();
+            if (!error.empty() && broken_.empty()) broken_ = "sprite " + p.sprite + ": " + error;
             continue;
         }
-        ++next_ahead_;
-        render(p, lock);
+        if (next_ahead_ < ahead_.size()) {
+            Piece& p = *ahead_[next_ahead_];
+            if (p.state != State::waiting) {
+                ++next_ahead_;
+                continue;
+            }
+            if (bytes_ + p.bytes <= max_bytes_) {
+                ++next_ahead_;
+                render(p, lock);
+                continue;
+            }
+        }
+        changed_.wait(lock);  // for room, a frame's wanted pieces or the close
     }
+}
+
+bool SpriteArt::needs_making(const eng::Sprite& s, int frame) {
+    int column = 0;
+    Piece& p = piece(s, frame, column);
+    if (!p.sheets.empty()) return false;
+    std::lock_guard lock(lock_);
+    if (p.state == State::rendering) return true;
+    // A missing file is not waited for: its draw fails at once, naming it.
+    std::error_code ec;
+    return p.state == State::waiting && std::filesystem::is_regular_file(p.file, ec);
+}
+
+void SpriteArt::make(const std::vector<std::pair<const eng::Sprite*, int>>& frames) {
+    std::vector<Piece*> wanted;
+    for (const auto& [s, f] : frames) {
+        int column = 0;
+        Piece& p = piece(*s, f, column);
+        if (p.sheets.empty() && std::find(wanted.begin(), wanted.end(), &p) == wanted.end()) wanted.push_back(&p);
+    }
+    {
+        std::unique_lock lock(lock_);
+        if (next_urgent_ == urgent_.size()) urgent_.clear(), next_urgent_ = 0;
+        for (Piece* p : wanted)
+            if (p->state == State::waiting) urgent_.push_back(p);
+        changed_.notify_all();
+        // The workers take the list from its front; this thread from its back.
+        for (auto it = wanted.rbegin(); it != wanted.rend(); ++it)
+            if ((*it)->state == State::waiting) render(**it, lock);
+    }
+    for (Piece* p : wanted)
+        if (p->sheets.empty()) make_textures(*p, take_surface(*p));
 }
 
 void SpriteArt::end_frame() {

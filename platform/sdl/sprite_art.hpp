@@ -1,7 +1,8 @@
 // Sprite art as textures. Each art file of a sprite (all its frames side by side, or one frame)
 // is a piece, rasterized at the size the manifest gives it. Worker threads check every file at
 // start-up and rasterize pieces ahead of their first draw, first frames first, while the art
-// held fits its byte budget; a piece drawn before its turn is made at once. Pieces not drawn
+// held fits its byte budget; pieces a frame wants before their turn are made at once, by the
+// workers and the game's thread side by side. Pieces not drawn
 // for a while go when the budget is exceeded, the least recently drawn first. Textures without
 // a single see-through pixel are marked opaque so they can be drawn without blending.
 #pragma once
@@ -17,6 +18,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/sprites.hpp"
@@ -44,6 +46,11 @@ public:
 
     // The frame (wrapped into the sprite's frame count); makes the sprite's piece if needed.
     FrameArt frame(const eng::Sprite& sprite, int frame);
+    // True when frame() would have to make (or wait for) the frame's piece first.
+    bool needs_making(const eng::Sprite& sprite, int frame);
+    // The pieces of these frames, made side by side: the workers take them before anything
+    // else, and this thread makes those no worker has started.
+    void make(const std::vector<std::pair<const eng::Sprite*, int>>& frames);
     // Every piece now, on this thread, whatever the budget (tools, benchmarks).
     void preload(const eng::SpriteBank& bank);
     // Throws naming the first missing art file; then `workers` threads check that every file
@@ -76,6 +83,7 @@ private:
         // Shared with the workers, under lock_.
         State state = State::waiting;
         SurfacePtr surface;
+        bool opaque = false;  // the whole surface, found where it was made
         std::string error;
     };
     struct Art {
@@ -100,8 +108,10 @@ private:
     mutable std::mutex lock_;
     std::condition_variable changed_;
     std::size_t bytes_ = 0;             // under lock_
-    std::vector<Piece*> checks_, ahead_;  // what the workers do, in order, under lock_
-    std::size_t next_check_ = 0, next_ahead_ = 0;
+    // What the workers do, under lock_: pieces a frame wants now, then the checks, then the
+    // pieces ahead of use.
+    std::vector<Piece*> urgent_, checks_, ahead_;
+    std::size_t next_urgent_ = 0, next_check_ = 0, next_ahead_ = 0;
     std::string broken_;  // the first file a worker could not render
     std::vector<std::jthread> workers_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 namespace sdlplat {
@@ -141,19 +142,19 @@ TextArt TextCache::get(const std::string& font_name, eng::HAlign align, const st
 
 namespace {
 
-// The text's alpha map resampled (bilinear) to w x h.
-std::vector<float> scaled_alpha(const TextArt& art, int w, int h) {
-    std::vector<float> out(std::size_t(w) * std::size_t(h));
+// Rows y0..y1 of the text's alpha map resampled (bilinear) to w x h, into `out` (w x h).
+void scaled_alpha(const TextArt& art, int w, int h, int y0, int y1, std::vector<float>& out) {
     const std::vector<std::uint8_t>& a = *art.alpha;
     auto at = [&](int x, int y) {
         x = std::clamp(x, 0, art.width - 1), y = std::clamp(y, 0, art.height - 1);
         return a[std::size_t(y) * std::size_t(art.width) + std::size_t(x)] / 255.0f;
     };
     if (w == art.width && h == art.height) {
-        for (std::size_t i = 0; i < out.size(); ++i) out[i] = a[i] * (1.0f / 255);
-        return out;
+        for (std::size_t i = std::size_t(y0) * std::size_t(w); i < std::size_t(y1) * std::size_t(w); ++i)
+            out[i] = a[i] * (1.0f / 255);
+        return;
     }
-    for (int y = 0; y < h; ++y)
+    for (int y = y0; y < y1; ++y)
         for (int x = 0; x < w; ++x) {
             const float sx = (x + 0.5f) * art.width / w - 0.5f, sy = (y + 0.5f) * art.height / h - 0.5f;
             const int ix = int(std::floor(sx)), iy = int(std::floor(sy));
@@ -162,7 +163,16 @@ std::vector<float> scaled_alpha(const TextArt& art, int w, int h) {
                 (at(ix, iy) * (1 - fx) + at(ix + 1, iy) * fx) * (1 - fy) +
                 (at(ix, iy + 1) * (1 - fx) + at(ix + 1, iy + 1) * fx) * fy;
         }
-    return out;
+}
+
+// fn(y0, y1) for bands of rows 0..rows, side by side on `threads` threads.
+template <class Fn>
+void in_bands(int rows, unsigned threads, const Fn& fn) {
+    threads = std::clamp(threads, 1u, unsigned(std::max(1, rows)));
+    if (threads == 1) return fn(0, rows);
+    std::vector<std::jthread> bands;
+    for (unsigned i = 0; i < threads; ++i)
+        bands.emplace_back(fn, int(std::int64_t(rows) * i / threads), int(std::int64_t(rows) * (i + 1) / threads));
 }
 
 // The hot loop of a shadow: in blocks of eight, which the compiler turns into vector code.
@@ -176,63 +186,86 @@ void multiply_row(float* __restrict row, const float* __restrict by, int n) {
 }  // namespace
 
 SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x,
-                          int& y) {
+                          int& y, unsigned threads) {
     int min_dx = 0, min_dy = 0, max_dx = 0, max_dy = 0;
     for (const TextCopy& c : copies) {
         min_dx = std::min(min_dx, c.dx), max_dx = std::max(max_dx, c.dx);
         min_dy = std::min(min_dy, c.dy), max_dy = std::max(max_dy, c.dy);
     }
     const int W = w + max_dx - min_dx, H = h + max_dy - min_dy;
-    const std::vector<float> alpha = scaled_alpha(art, w, h);
-    // Premultiplied colour and coverage. Copies of one colour and alpha in a row (the shadow)
-    // are laid at once: what shows through all of them is the product of what each lets through.
-    std::vector<float> acc(std::size_t(W) * std::size_t(H) * 4, 0.0f);
-    std::vector<float> through(std::size_t(W) * std::size_t(H)), lets_through(alpha.size());
+    if (threads == 0) {
+        // A large shadow (a page of text) on several cores; a word's is quicker on one.
+        const double work = double(W) * H * double(copies.size());
+        threads = work < 4e6 ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    }
+    // Copies of one colour and alpha in a row (the shadow) are laid at once: what shows through
+    // all of them is the product of what each lets through.
+    struct Run {
+        std::size_t first, last;
+        std::vector<float> lets_through;
+    };
+    std::vector<Run> runs;
     for (std::size_t first = 0; first < copies.size();) {
         std::size_t last = first;
         while (last + 1 < copies.size() && copies[last + 1].colour == copies[first].colour &&
                copies[last + 1].alpha == copies[first].alpha)
             ++last;
-        std::fill(through.begin(), through.end(), 1.0f);
-        const float k = copies[first].alpha / 255.0f;
-        for (std::size_t i = 0; i < alpha.size(); ++i) lets_through[i] = 1 - alpha[i] * k;
-        for (std::size_t i = first; i <= last; ++i) {
-            const TextCopy& c = copies[i];
-            for (int ty = 0; ty < h; ++ty)
-                multiply_row(
-                    &through[std::size_t(ty + c.dy - min_dy) * std::size_t(W) + std::size_t(c.dx - min_dx)],
-                    &lets_through[std::size_t(ty) * std::size_t(w)], w);
-        }
-        const eng::Colour col = copies[first].colour;
-        const float r = eng::red_of(col) / 255.0f, g = eng::green_of(col) / 255.0f,
-                    b = eng::blue_of(col) / 255.0f;
-        for (std::size_t p = 0; p < through.size(); ++p) {
-            const float a = 1 - through[p];
-            if (a <= 0) continue;
-            float* q = &acc[p * 4];
-            q[0] = r * a + q[0] * (1 - a);
-            q[1] = g * a + q[1] * (1 - a);
-            q[2] = b * a + q[2] * (1 - a);
-            q[3] = a + q[3] * (1 - a);
-        }
+        runs.push_back(Run{first, last, std::vector<float>(std::size_t(w) * std::size_t(h))});
         first = last + 1;
     }
+    std::vector<float> alpha(std::size_t(w) * std::size_t(h));
+    in_bands(h, threads, [&](int y0, int y1) {
+        scaled_alpha(art, w, h, y0, y1, alpha);
+        for (Run& r : runs) {
+            const float k = copies[r.first].alpha / 255.0f;
+            for (std::size_t i = std::size_t(y0) * std::size_t(w); i < std::size_t(y1) * std::size_t(w); ++i)
+                r.lets_through[i] = 1 - alpha[i] * k;
+        }
+    });
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!s) return s;
-    for (int py = 0; py < H; ++py) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + py * s->pitch);
-        for (int px = 0; px < W; ++px) {
-            const float* p = &acc[(std::size_t(py) * std::size_t(W) + std::size_t(px)) * 4];
-            const float a = p[3];
-            if (a <= 0) {
-                row[px] = 0;
-                continue;
+    // Each pixel depends on nothing but the copies over it, so bands of rows are made apart.
+    const auto band = [&](int y0, int y1) {
+        const std::size_t n = std::size_t(W) * std::size_t(y1 - y0);
+        std::vector<float> acc(n * 4, 0.0f), through(n);  // premultiplied colour and coverage
+        for (const Run& r : runs) {
+            std::fill(through.begin(), through.end(), 1.0f);
+            for (std::size_t i = r.first; i <= r.last; ++i) {
+                const TextCopy& c = copies[i];
+                const int top = c.dy - min_dy;  // the copy's first row in the picture
+                for (int ty = std::max(0, y0 - top); ty < std::min(h, y1 - top); ++ty)
+                    multiply_row(&through[std::size_t(ty + top - y0) * std::size_t(W) + std::size_t(c.dx - min_dx)],
+                                 &r.lets_through[std::size_t(ty) * std::size_t(w)], w);
             }
-            auto byte = [](float v) { return Uint32(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-            const float inv = 1 / a;
-            row[px] = byte(a) << 24 | byte(p[0] * inv) << 16 | byte(p[1] * inv) << 8 | byte(p[2] * inv);
+            const eng::Colour col = copies[r.first].colour;
+            const float red = eng::red_of(col) / 255.0f, green = eng::green_of(col) / 255.0f,
+                        blue = eng::blue_of(col) / 255.0f;
+            for (std::size_t p = 0; p < n; ++p) {
+                const float a = 1 - through[p];
+                if (a <= 0) continue;
+                float* q = &acc[p * 4];
+                q[0] = red * a + q[0] * (1 - a);
+                q[1] = green * a + q[1] * (1 - a);
+                q[2] = blue * a + q[2] * (1 - a);
+                q[3] = a + q[3] * (1 - a);
+            }
         }
-    }
+        for (int py = y0; py < y1; ++py) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + py * s->pitch);
+            for (int px = 0; px < W; ++px) {
+                const float* p = &acc[(std::size_t(py - y0) * std::size_t(W) + std::size_t(px)) * 4];
+                const float a = p[3];
+                if (a <= 0) {
+                    row[px] = 0;
+                    continue;
+                }
+                auto byte = [](float v) { return Uint32(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+                const float inv = 1 / a;
+                row[px] = byte(a) << 24 | byte(p[0] * inv) << 16 | byte(p[1] * inv) << 8 | byte(p[2] * inv);
+            }
+        }
+    };
+    in_bands(H, threads, band);
     x = min_dx;
     y = min_dy;
     return s;

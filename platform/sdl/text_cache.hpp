@@ -91,9 +91,10 @@ struct Composite {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-// The merged picture of `copies` of a text whose alpha map is `art`, each drawn at w x h.
+// The merged picture of `copies` of a text whose alpha map is `art`, each drawn at w x h, made
+// in bands of rows on `threads` threads (0: as many as its size is worth).
 SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x,
-                          int& y);
+                          int& y, unsigned threads = 0);
 
 class CompositeCache {
 public:

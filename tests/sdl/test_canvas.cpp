@@ -131,6 +131,46 @@ TEST_F(CanvasTest, OpaqueArtIsCopiedButStillFades) {
     }
 }
 
+// From a sprite whose art is not made yet the draws wait until the art of all of them is made;
+// then they land in the order they were asked for.
+TEST_F(CanvasTest, DrawsBehindArtBeingMadeKeepTheirOrder) {
+    const eng::Sprite white = sdltest::make_sprite(
+        "white", sdltest::write_file(temp.path() / "white.svg", sdltest::svg_rect(50, 50, "#ffffff")), 50, 50);
+    const eng::Sprite green = sdltest::make_sprite(
+        "green", sdltest::write_file(temp.path() / "green.svg", sdltest::svg_rect(50, 50, "#00ff00")), 50, 50);
+    view.canvas.begin_frame(1080, 1920);
+    view.canvas.rect(0, 0, 200, 50, eng::make_colour(255, 0, 0), 1);
+    view.canvas.sprite(white, 0, 0, 0, 1, 1, 0, eng::c_white, 1);
+    view.canvas.rect(25, 0, 75, 50, eng::make_colour(0, 0, 255), 1);
+    view.canvas.sprite(green, 0, 60, 0, 1, 1, 0, eng::c_white, 1);
+    view.canvas.rect(100, 0, 110, 50, eng::make_colour(0, 0, 255), 1);
+    view.read();
+    EXPECT_EQ(view.canvas.sprite_art().loaded(), 2u);
+    EXPECT_EQ(view.pixel(10, 25), (Rgb{255, 255, 255}));
+    EXPECT_EQ(view.pixel(40, 25), (Rgb{0, 0, 255}));
+    EXPECT_EQ(view.pixel(70, 25), (Rgb{0, 255, 0}));
+    EXPECT_EQ(view.pixel(105, 25), (Rgb{0, 0, 255}));
+    EXPECT_EQ(view.pixel(150, 25), kRed);
+}
+
+// A frame said to be covered by opaque art keeps the view as it was beneath that art; any other
+// frame starts from black.
+TEST_F(CanvasTest, AFrameCoveredByABackdropIsNotClearedFirst) {
+    const auto art = sdltest::write_file(temp.path() / "bg.svg", sdltest::svg_rect(50, 50, "#ffffff"));
+    const eng::Sprite bg = sdltest::make_sprite("bg", art, 50, 50);
+    for (const bool covered : {true, false}) {
+        view.canvas.begin_frame(1080, 1920);
+        view.canvas.rect(0, 0, 1080, 1920, eng::make_colour(255, 0, 0), 1);
+        view.read();
+        view.canvas.begin_frame(1080, 1920);
+        if (covered) view.canvas.view_covered();
+        view.canvas.sprite(bg, 0, 0, 0, 1, 1, 0, eng::c_white, 1);
+        view.read();
+        EXPECT_EQ(view.pixel(25, 25), (Rgb{255, 255, 255}));
+        EXPECT_EQ(view.pixel(75, 25), covered ? kRed : kBlack) << (covered ? "covered" : "not covered");
+    }
+}
+
 TEST_F(CanvasTest, TextAlignmentPlacesTheBox) {
     view.canvas.set_font("fnt_fortnight");
     view.canvas.set_colour(eng::c_white);
@@ -210,6 +250,33 @@ TEST_F(CanvasTest, AMergedShadowLooksLikeItsCopiesDrawnOneByOne) {
         // Copies drawn one by one round their alpha to 7/255 and scale on their own; edges may
         // land a pixel apart, the picture is the same.
         EXPECT_LT(total / double(merged.size() * 3), 2.0) << "scale " << scale;
+    }
+}
+
+// A large merged shadow is made in bands of rows side by side; it is the same picture, to the
+// bit, as one made in one piece, at any number of bands.
+TEST_F(CanvasTest, AMergedShadowMadeInBandsIsTheSameToTheBit) {
+    const sdlplat::TextArt art = view.canvas.texts().get("fnt_fortnight", eng::HAlign::center, "Kaasbroodje\n7.50 euro");
+    std::vector<sdlplat::TextCopy> copies;
+    for (int ix = 0; ix < 6; ++ix)
+        for (int iy = 0; iy < 6; ++iy) copies.push_back({ix - 3, iy + 2, eng::c_black, 7});
+    copies.push_back({0, 0, eng::make_colour(250, 200, 40), 255});
+    copies.push_back({1, 1, eng::c_white, 255});
+    const auto pixels = [](const sdlplat::SurfacePtr& s) {
+        std::vector<Uint32> out;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                out.push_back(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x]);
+        return out;
+    };
+    const int w = art.width * 3 / 2, h = art.height * 3 / 2;
+    int x1 = 0, y1 = 0;
+    const auto whole = pixels(sdlplat::composite_text(art, w, h, copies, x1, y1, 1));
+    for (unsigned bands : {2u, 3u, 7u}) {
+        int x = 1, y = 1;
+        EXPECT_EQ(pixels(sdlplat::composite_text(art, w, h, copies, x, y, bands)), whole) << bands << " bands";
+        EXPECT_EQ(x, x1);
+        EXPECT_EQ(y, y1);
     }
 }
 

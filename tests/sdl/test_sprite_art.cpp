@@ -1,6 +1,6 @@
 // The art store: missing art stops the start naming the file, broken art is found by the
-// workers before it is drawn, a piece drawn before its turn is made at once, and pieces not
-// drawn lately go when the budget is exceeded.
+// workers before it is drawn, pieces drawn before their turn are made at once (several side by
+// side), and pieces not drawn lately go when the budget is exceeded.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -100,6 +100,29 @@ TEST_F(SpriteArtTest, FramesOfSeveralFilesAreMadeOneByOne) {
     EXPECT_EQ(art.bytes(), 20u * 20 * 4) << "only the frame drawn";
     EXPECT_TRUE(art.frame(s, 0).texture);
     EXPECT_EQ(art.loaded(), 2u);
+}
+
+// With no room in the budget the workers prepare nothing ahead; the pieces a frame wants are
+// made at once, by them and the calling thread, each once.
+TEST_F(SpriteArtTest, PiecesWantedTogetherAreAllMadeAtOnce) {
+    eng::SpriteBank bank;
+    for (int i = 0; i < 6; ++i)
+        bank.add(sprite("spr_" + std::to_string(i), 30, 30, sdltest::svg_rect(30, 30, "#ff00ff")));
+    sdlplat::SpriteArt art(view.window.renderer(), 0);
+    art.prepare(bank, 3);
+    std::vector<std::pair<const eng::Sprite*, int>> wanted;
+    for (const eng::Sprite& s : bank.all()) {
+        EXPECT_TRUE(art.needs_making(s, 0)) << s.name;
+        wanted.emplace_back(&s, 0);
+        wanted.emplace_back(&s, 0);  // drawn twice in the frame
+    }
+    art.make(wanted);
+    EXPECT_EQ(art.loaded(), 6u);
+    EXPECT_EQ(art.bytes(), 6u * 30 * 30 * 4);
+    for (const eng::Sprite& s : bank.all()) {
+        EXPECT_FALSE(art.needs_making(s, 0)) << s.name;
+        EXPECT_TRUE(art.frame(s, 0).texture) << s.name;
+    }
 }
 
 }  // namespace

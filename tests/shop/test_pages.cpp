@@ -1,5 +1,5 @@
 // The pages: where each row's tiles and buttons stand, what the rows show, the animated
-// pictures, the seasonal decorations and the shop music.
+// pictures, the seasonal decorations, the shop music and the wallpaper behind it all.
 #include <algorithm>
 
 #include "shop/obj_shop.hpp"
@@ -53,6 +53,35 @@ TEST(Pages, TheChristmasBackgroundIsDrawnLastSoItsTileIsMadeLast) {
     ASSERT_EQ(tiles.size(), 6u);
     EXPECT_EQ(tiles.back().y, s.the("obj_koop_kerst").y);
     EXPECT_EQ(tiles.front().y, s.the("obj_koop_dag").y);
+}
+
+// The wallpaper hides the room's fill wherever the page is scrolled, so the fill is left out;
+// a view reaching past its side (the pages keep the camera at the left edge) would need it.
+TEST(Pages, TheWallpaperCoversTheViewSoNoFillIsDrawnBeneath) {
+    using Kind = headless::DrawCall::Kind;
+    for (const char* room : {"rm_shop", "rm_shop_munt", "rm_shop_broodjes", "rm_shop_netten", "rm_shop_geluidjes",
+                             "rm_shop_achtergronden", "rm_shop_upgrades"}) {
+        Shop s(room);
+        const double vh = s.world().view_height();
+        const auto drew_fill = [&] {
+            for (const headless::DrawCall& c : s.h.canvas.calls())
+                if (c.kind == Kind::rect && c.colour == s.world().room().background) return true;
+            return false;
+        };
+        const double bottom = std::max(0.0, s.world().room_height() - vh);
+        for (const double top : {0.0, 333.5, bottom / 2, bottom}) {
+            s.scroll_to(top);
+            double covered = 0;  // rows of the view under a wallpaper tile
+            for (const headless::DrawCall& c : s.h.canvas.sprites_named("spr_shop_achtergrond")) {
+                EXPECT_EQ(c.x, 0) << room;
+                covered += std::max(0.0, std::min(c.y + 600, top + vh) - std::max(c.y, top));
+            }
+            EXPECT_EQ(covered, vh) << room << " at " << top;
+            EXPECT_FALSE(drew_fill()) << room << " at " << top;
+        }
+        s.world().camera().x = 10;
+        EXPECT_FALSE(s.the("obj_shop").covers_view()) << room;
+    }
 }
 
 TEST(Pages, PricesShowWhereItemsAreForSale) {
