@@ -126,3 +126,52 @@ TEST_F(SpriteArtTest, PiecesWantedTogetherAreAllMadeAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pieces a room drew go a while after another room shows; entering that room again has the
+// workers make them before it draws.
+TEST_F(SpriteArtTest, ARoomsArtGoesWhenItIsLeftAndIsMadeFirstOnItsReturn) {
+    eng::SpriteBank bank;
+    for (const char* name : {"spr_a", "spr_b"}) bank.add(sprite(name, 100, 100, sdltest::svg_rect(100, 100, "#00ff00")));
+    sdlplat::SpriteArt art(view.window.renderer());
+    art.prepare(bank, 2);
+    settle(art, 80000);
+    art.show_room("rm_a");
+    art.frame(bank.get("spr_a"), 0);
+    art.end_frame();
+    art.show_room("rm_b");
+    for (int i = 0; i < 130; ++i) {
+        art.frame(bank.get("spr_b"), 0);
+        art.end_frame();
+    }
+    EXPECT_EQ(art.loaded(), 1u);
+    EXPECT_EQ(art.bytes(), 40000u) << "well within the budget, yet the other room's art went";
+    EXPECT_TRUE(art.needs_making(bank.get("spr_a"), 0));
+    art.show_room("rm_a");
+    settle(art, 80000);
+    EXPECT_FALSE(art.needs_making(bank.get("spr_a"), 0)) << "made by the workers before it was drawn";
+    EXPECT_EQ(art.loaded(), 1u);
+}
+
+// A prepared piece that never showed, freed to make room, is prepared again once there is room.
+TEST_F(SpriteArtTest, APreparedPieceFreedForRoomIsPreparedAgainLater) {
+    eng::SpriteBank bank;
+    for (const char* name : {"spr_a", "spr_b", "spr_c"}) bank.add(sprite(name, 100, 100, sdltest::svg_rect(100, 100, "#00ff00")));
+    sdlplat::SpriteArt art(view.window.renderer(), 80000);
+    art.prepare(bank, 2);
+    settle(art, 80000);
+    art.show_room("rm_a");
+    art.frame(bank.get("spr_c"), 0);  // over the budget: one prepared piece goes
+    art.end_frame();
+    EXPECT_EQ(art.bytes(), 80000u);
+    art.show_room("rm_b");  // spr_c goes a while later, which leaves room
+    for (int i = 0; i < 130; ++i) art.end_frame();
+    EXPECT_EQ(art.loaded(), 0u);
+    settle(art, 80000);
+    EXPECT_EQ(art.bytes(), 80000u);
+    EXPECT_FALSE(art.needs_making(bank.get("spr_a"), 0));
+    EXPECT_FALSE(art.needs_making(bank.get("spr_b"), 0));
+}
+
+}  // namespace
