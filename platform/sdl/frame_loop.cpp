@@ -68,7 +68,6 @@ void NoticePainter::draw(SdlCanvas& canvas, const desktop::Notices& notices) {
 }
 
 void step_once(LoopParts& parts, NoticePainter& painter) {
-    parts.canvas.sprite_art().show_room(parts.world.room_name());
     parts.world.step();
     if (parts.overlay.draw) {
         parts.canvas.begin_pass(eng::Pass::screen, 0, 0);
