@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <thread>
 
 #include "platform/sdl/sprite_art.hpp"
@@ -15,6 +16,12 @@ class SpriteArtTest : public ::testing::Test {
 protected:
     eng::Sprite sprite(const std::string& name, int w, int h, const std::string& body) {
         return sdltest::make_sprite(name, sdltest::write_file(temp.path() / (name + ".svg"), body), w, h);
+    }
+    // Squares of 100 x 100, 40 000 bytes each.
+    eng::SpriteBank squares(std::initializer_list<const char*> names) {
+        eng::SpriteBank bank;
+        for (const char* name : names) bank.add(sprite(name, 100, 100, sdltest::svg_rect(100, 100, "#00ff00")));
+        return bank;
     }
     // Until the workers have gone through every file (or a second has passed).
     static void settle(sdlplat::SpriteArt& art, std::size_t bytes) {
@@ -59,8 +66,7 @@ TEST_F(SpriteArtTest, BrokenArtIsFoundByTheWorkersAndNamedOnTheNextFrame) {
 
 TEST_F(SpriteArtTest, PreparedAheadWithinTheBudgetAndIdlePiecesGoFirst) {
     // Three pieces of 40 000 bytes; the budget holds two.
-    eng::SpriteBank bank;
-    for (const char* name : {"spr_a", "spr_b", "spr_c"}) bank.add(sprite(name, 100, 100, sdltest::svg_rect(100, 100, "#00ff00")));
+    eng::SpriteBank bank = squares({"spr_a", "spr_b", "spr_c"});
     sdlplat::SpriteArt art(view.window.renderer(), 80000);
     art.prepare(bank, 2);
     settle(art, 80000);
@@ -132,8 +138,7 @@ namespace {
 // Pieces a room drew go a while after another room shows; entering that room again has the
 // workers make them before it draws.
 TEST_F(SpriteArtTest, ARoomsArtGoesWhenItIsLeftAndIsMadeFirstOnItsReturn) {
-    eng::SpriteBank bank;
-    for (const char* name : {"spr_a", "spr_b"}) bank.add(sprite(name, 100, 100, sdltest::svg_rect(100, 100, "#00ff00")));
+    eng::SpriteBank bank = squares({"spr_a", "spr_b"});
     sdlplat::SpriteArt art(view.window.renderer());
     art.prepare(bank, 2);
     settle(art, 80000);
@@ -156,8 +161,7 @@ TEST_F(SpriteArtTest, ARoomsArtGoesWhenItIsLeftAndIsMadeFirstOnItsReturn) {
 
 // A prepared piece that never showed, freed to make room, is prepared again once there is room.
 TEST_F(SpriteArtTest, APreparedPieceFreedForRoomIsPreparedAgainLater) {
-    eng::SpriteBank bank;
-    for (const char* name : {"spr_a", "spr_b", "spr_c"}) bank.add(sprite(name, 100, 100, sdltest::svg_rect(100, 100, "#00ff00")));
+    eng::SpriteBank bank = squares({"spr_a", "spr_b", "spr_c"});
     sdlplat::SpriteArt art(view.window.renderer(), 80000);
     art.prepare(bank, 2);
     settle(art, 80000);
