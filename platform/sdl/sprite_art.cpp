@@ -127,6 +127,7 @@ SurfacePtr SpriteArt::take_surface(Piece& p) {
         switch (p.state) {
             case State::ready:
                 p.state = State::textured;
+                p.shown = true;
                 return std::move(p.surface);
             case State::waiting:
                 render(p, lock);  // not its turn yet: made here and now
@@ -229,7 +230,7 @@ void SpriteArt::work(std::stop_token stop) {
         }
         if (next_ahead_ < ahead_.size()) {
             Piece& p = *ahead_[next_ahead_];
-            if (p.state != State::waiting) {
+            if (p.state != State::waiting || p.shown) {
                 ++next_ahead_;
                 continue;
             }
@@ -300,7 +301,7 @@ bool SpriteArt::wanted_here(Piece* p) const { return record_ && record_->contain
 
 void SpriteArt::free_piece(Piece& p) {
     // A piece prepared ahead that never showed is prepared again once there is room.
-    if (p.state == State::ready && p.drawn == 0) {
+    if (p.state == State::ready && !p.shown) {
         ahead_.erase(ahead_.begin(), ahead_.begin() + std::ptrdiff_t(next_ahead_));
         next_ahead_ = 0;
         ahead_.push_back(&p);

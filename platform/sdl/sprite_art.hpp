@@ -90,6 +90,7 @@ private:
         State state = State::waiting;
         SurfacePtr surface;
         bool opaque = false;  // the whole surface, found where it was made
+        bool shown = false;   // made into textures once: no longer prepared ahead
         std::string error;
     };
     struct Art {

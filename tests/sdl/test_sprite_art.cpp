@@ -27,6 +27,11 @@ protected:
     static void settle(sdlplat::SpriteArt& art, std::size_t bytes) {
         for (int i = 0; i < 100 && art.bytes() < bytes; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    // Whether the sprite's first frame is made, not waiting or being made (waiting up to a second).
+    static bool made(sdlplat::SpriteArt& art, const eng::Sprite& s) {
+        for (int i = 0; i < 100 && art.needs_making(s, 0); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return !art.needs_making(s, 0);
+    }
     sdltest::TempFolder temp;
     sdltest::Offscreen view;
 };
@@ -154,8 +159,7 @@ TEST_F(SpriteArtTest, ARoomsArtGoesWhenItIsLeftAndIsMadeFirstOnItsReturn) {
     EXPECT_EQ(art.bytes(), 40000u) << "well within the budget, yet the other room's art went";
     EXPECT_TRUE(art.needs_making(bank.get("spr_a"), 0));
     art.show_room("rm_a");
-    settle(art, 80000);
-    EXPECT_FALSE(art.needs_making(bank.get("spr_a"), 0)) << "made by the workers before it was drawn";
+    EXPECT_TRUE(made(art, bank.get("spr_a"))) << "made by the workers before it was drawn";
     EXPECT_EQ(art.loaded(), 1u);
 }
 
@@ -172,10 +176,9 @@ TEST_F(SpriteArtTest, APreparedPieceFreedForRoomIsPreparedAgainLater) {
     art.show_room("rm_b");  // spr_c goes a while later, which leaves room
     for (int i = 0; i < 130; ++i) art.end_frame();
     EXPECT_EQ(art.loaded(), 0u);
-    settle(art, 80000);
+    EXPECT_TRUE(made(art, bank.get("spr_a")));
+    EXPECT_TRUE(made(art, bank.get("spr_b")));
     EXPECT_EQ(art.bytes(), 80000u);
-    EXPECT_FALSE(art.needs_making(bank.get("spr_a"), 0));
-    EXPECT_FALSE(art.needs_making(bank.get("spr_b"), 0));
 }
 
 }  // namespace
