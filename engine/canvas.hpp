@@ -39,6 +39,8 @@ public:
     // Said at the start of a frame: opaque art drawn in it covers the whole view (a
     // backdrop does), so what the view held before need not be cleared.
     virtual void view_covered() {}
+    // Said at the start of a frame: the room it shows.
+    virtual void room_shown(const std::string& room) { (void)room; }
 
     void set_font(const std::string& font) { state_.font = font; }
     void set_colour(Colour c) { state_.colour = c; }

@@ -312,6 +312,7 @@ void World::draw_pass(Canvas& c, Pass pass) {
 void World::draw(Canvas& c) {
     sort_draw_order();
     c.begin_frame(view_width(), view_height_);
+    c.room_shown(room_name());
     c.begin_pass(Pass::room, camera_.x, camera_.y);
     // The fill covers the view wherever the camera stands, past the room's edges too, unless a
     // backdrop drawn over it covers the view already.

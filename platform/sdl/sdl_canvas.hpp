@@ -31,6 +31,7 @@ public:
     void begin_pass(eng::Pass pass, double camera_x, double camera_y) override;
     void end_frame() override;
     void view_covered() override;
+    void room_shown(const std::string& room) override { sprites_.show_room(room); }
 
     void sprite(const eng::Sprite& s, int frame, double x, double y, double xscale, double yscale,
                 double angle, eng::Colour blend, double alpha) override;

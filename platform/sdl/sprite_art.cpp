@@ -127,6 +127,7 @@ SurfacePtr SpriteArt::take_surface(Piece& p) {
         switch (p.state) {
             case State::ready:
                 p.state = State::textured;
+                p.shown = true;
                 return std::move(p.surface);
             case State::waiting:
                 render(p, lock);  // not its turn yet: made here and now
@@ -165,6 +166,10 @@ FrameArt SpriteArt::frame(const eng::Sprite& s, int frame) {
     Piece& p = piece(s, frame, column);
     if (p.sheets.empty()) make_textures(p, take_surface(p));
     p.drawn = frame_;
+    if (record_ && p.visit != visit_) {
+        p.visit = visit_;
+        record_->insert(&p);
+    }
     const int f = std::min(column, int(p.sheets.size()) * p.frames_per_sheet - 1);
     const Sheet& sheet = p.sheets[std::size_t(f / p.frames_per_sheet)];
     const int x = (f % p.frames_per_sheet) * p.frame_width;
@@ -225,7 +230,7 @@ void SpriteArt::work(std::stop_token stop) {
         }
         if (next_ahead_ < ahead_.size()) {
             Piece& p = *ahead_[next_ahead_];
-            if (p.state != State::waiting) {
+            if (p.state != State::waiting || p.shown) {
                 ++next_ahead_;
                 continue;
             }
@@ -271,29 +276,71 @@ void SpriteArt::make(const std::vector<std::pair<const eng::Sprite*, int>>& fram
         if (p->sheets.empty()) make_textures(*p, take_surface(*p));
 }
 
+void SpriteArt::show_room(const std::string& room) {
+    if (record_ && room == room_) return;
+    room_ = room;
+    record_ = &drawn_in_[room];
+    ++visit_;
+    sweep_at_ = frame_ + kKeepFrames + 1;
+    // What the room drew before is made first, the latest drawn first, as much as the budget holds.
+    std::vector<Piece*> before(record_->begin(), record_->end());
+    std::sort(before.begin(), before.end(), [](const Piece* a, const Piece* b) { return a->drawn > b->drawn; });
+    std::lock_guard lock(lock_);
+    if (next_urgent_ == urgent_.size()) urgent_.clear(), next_urgent_ = 0;
+    std::size_t queued = 0;
+    for (Piece* p : before) {
+        if (p->state != State::waiting) continue;
+        if (queued + p->bytes > max_bytes_) break;
+        queued += p->bytes;
+        urgent_.push_back(p);
+    }
+    changed_.notify_all();
+}
+
+bool SpriteArt::wanted_here(Piece* p) const { return record_ && record_->contains(p); }
+
+void SpriteArt::free_piece(Piece& p) {
+    // A piece prepared ahead that never showed is prepared again once there is room.
+    if (p.state == State::ready && !p.shown) {
+        ahead_.erase(ahead_.begin(), ahead_.begin() + std::ptrdiff_t(next_ahead_));
+        next_ahead_ = 0;
+        ahead_.push_back(&p);
+    }
+    p.sheets.clear();
+    p.surface.reset();
+    p.state = State::waiting;
+    bytes_ -= p.bytes;
+}
+
 void SpriteArt::end_frame() {
     ++frame_;
     std::unique_lock lock(lock_);
     if (!broken_.empty()) throw std::runtime_error(broken_);
+    const auto held = [](const Piece* p) { return p->state == State::textured || p->state == State::ready; };
+    const auto idle = [this](const Piece* p) { return p->drawn + kKeepFrames < frame_; };
+    // A while after a room change: what earlier rooms drew, and this one has not, goes.
+    if (frame_ == sweep_at_) {
+        for (auto& [name, a] : art_)
+            for (auto& p : a.pieces)
+                if (held(p.get()) && p->drawn > 0 && idle(p.get()) && !wanted_here(p.get())) free_piece(*p);
+        changed_.notify_all();
+    }
     if (bytes_ <= max_bytes_) return;
     // Drawn pieces not seen lately go first, the longest unseen first; then prepared pieces
-    // that were never drawn.
-    std::vector<Piece*> idle;
+    // that were never drawn, or are not wanted in this room.
+    std::vector<Piece*> spare;
     for (auto& [name, a] : art_)
         for (auto& p : a.pieces)
-            if ((p->state == State::textured && p->drawn + kKeepFrames < frame_) || p->state == State::ready)
-                idle.push_back(p.get());
-    std::sort(idle.begin(), idle.end(), [](const Piece* a, const Piece* b) {
+            if ((p->state == State::textured && idle(p.get())) || (p->state == State::ready && !wanted_here(p.get())))
+                spare.push_back(p.get());
+    std::sort(spare.begin(), spare.end(), [](const Piece* a, const Piece* b) {
         const bool a_drawn = a->state == State::textured, b_drawn = b->state == State::textured;
         if (a_drawn != b_drawn) return a_drawn;
         return a->drawn < b->drawn;
     });
-    for (Piece* p : idle) {
+    for (Piece* p : spare) {
         if (bytes_ <= max_bytes_) break;
-        p->sheets.clear();
-        p->surface.reset();
-        p->state = State::waiting;
-        bytes_ -= p->bytes;
+        free_piece(*p);
     }
     changed_.notify_all();
 }

@@ -3,7 +3,9 @@
 // start-up and rasterize pieces ahead of their first draw, first frames first, while the art
 // held fits its byte budget; pieces a frame wants before their turn are made at once, by the
 // workers and the game's thread side by side. Pieces not drawn
-// for a while go when the budget is exceeded, the least recently drawn first. Textures without
+// for a while go when the budget is exceeded, the least recently drawn first. Each room keeps a
+// record of the pieces drawn while it showed: entering it again makes those first, and a while
+// after a room change the pieces of other rooms that have not been drawn since go. Textures without
 // a single see-through pixel are marked opaque so they can be drawn without blending.
 #pragma once
 
@@ -18,6 +20,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -56,6 +59,8 @@ public:
     // Throws naming the first missing art file; then `workers` threads check that every file
     // renders and rasterize pieces ahead while there is room.
     void prepare(const eng::SpriteBank& bank, unsigned workers);
+    // Said before each frame with the room it shows.
+    void show_room(const std::string& room);
     // Once a frame: a file a worker found broken is thrown here, naming it; over the budget,
     // pieces not drawn in the last few frames go.
     void end_frame();
@@ -80,10 +85,12 @@ private:
         std::vector<Sheet> sheets;  // a strip wider than the renderer takes is cut into several
         int frames_per_sheet = 1;
         std::uint64_t drawn = 0;  // the frame it was last drawn in
+        std::uint64_t visit = 0;  // the room visit it was last recorded in
         // Shared with the workers, under lock_.
         State state = State::waiting;
         SurfacePtr surface;
         bool opaque = false;  // the whole surface, found where it was made
+        bool shown = false;   // made into textures once: no longer prepared ahead
         std::string error;
     };
     struct Art {
@@ -96,6 +103,8 @@ private:
     SurfacePtr take_surface(Piece& p);
     void render(Piece& p, std::unique_lock<std::mutex>& lock);
     void work(std::stop_token stop);
+    bool wanted_here(Piece* p) const;
+    void free_piece(Piece& p);  // under lock_
     void stop_workers();
     int max_texture_width();
 
@@ -104,6 +113,11 @@ private:
     int max_texture_width_ = 0;
     std::uint64_t frame_ = 1;
     std::unordered_map<std::string, Art> art_;
+    std::string room_;
+    std::unordered_map<std::string, std::unordered_set<Piece*>> drawn_in_;  // per room
+    std::unordered_set<Piece*>* record_ = nullptr;  // the room showing now
+    std::uint64_t visit_ = 0;
+    std::uint64_t sweep_at_ = 0;  // the frame that frees what the rooms before left behind
 
     mutable std::mutex lock_;
     std::condition_variable changed_;

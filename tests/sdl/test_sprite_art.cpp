@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <thread>
 
 #include "platform/sdl/sprite_art.hpp"
@@ -16,9 +17,20 @@ protected:
     eng::Sprite sprite(const std::string& name, int w, int h, const std::string& body) {
         return sdltest::make_sprite(name, sdltest::write_file(temp.path() / (name + ".svg"), body), w, h);
     }
+    // Squares of 100 x 100, 40 000 bytes each.
+    eng::SpriteBank squares(std::initializer_list<const char*> names) {
+        eng::SpriteBank bank;
+        for (const char* name : names) bank.add(sprite(name, 100, 100, sdltest::svg_rect(100, 100, "#00ff00")));
+        return bank;
+    }
     // Until the workers have gone through every file (or a second has passed).
     static void settle(sdlplat::SpriteArt& art, std::size_t bytes) {
         for (int i = 0; i < 100 && art.bytes() < bytes; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Whether the sprite's first frame is made, not waiting or being made (waiting up to a second).
+    static bool made(sdlplat::SpriteArt& art, const eng::Sprite& s) {
+        for (int i = 0; i < 100 && art.needs_making(s, 0); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return !art.needs_making(s, 0);
     }
     sdltest::TempFolder temp;
     sdltest::Offscreen view;
@@ -59,8 +71,7 @@ TEST_F(SpriteArtTest, BrokenArtIsFoundByTheWorkersAndNamedOnTheNextFrame) {
 
 TEST_F(SpriteArtTest, PreparedAheadWithinTheBudgetAndIdlePiecesGoFirst) {
     // Three pieces of 40 000 bytes; the budget holds two.
-    eng::SpriteBank bank;
-    for (const char* name : {"spr_a", "spr_b", "spr_c"}) bank.add(sprite(name, 100, 100, sdltest::svg_rect(100, 100, "#00ff00")));
+    eng::SpriteBank bank = squares({"spr_a", "spr_b", "spr_c"});
     sdlplat::SpriteArt art(view.window.renderer(), 80000);
     art.prepare(bank, 2);
     settle(art, 80000);
@@ -123,6 +134,51 @@ TEST_F(SpriteArtTest, PiecesWantedTogetherAreAllMadeAtOnce) {
         EXPECT_FALSE(art.needs_making(s, 0)) << s.name;
         EXPECT_TRUE(art.frame(s, 0).texture) << s.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Pieces a room drew go a while after another room shows; entering that room again has the
+// workers make them before it draws.
+TEST_F(SpriteArtTest, ARoomsArtGoesWhenItIsLeftAndIsMadeFirstOnItsReturn) {
+    eng::SpriteBank bank = squares({"spr_a", "spr_b"});
+    sdlplat::SpriteArt art(view.window.renderer());
+    art.prepare(bank, 2);
+    settle(art, 80000);
+    art.show_room("rm_a");
+    art.frame(bank.get("spr_a"), 0);
+    art.end_frame();
+    art.show_room("rm_b");
+    for (int i = 0; i < 130; ++i) {
+        art.frame(bank.get("spr_b"), 0);
+        art.end_frame();
+    }
+    EXPECT_EQ(art.loaded(), 1u);
+    EXPECT_EQ(art.bytes(), 40000u) << "well within the budget, yet the other room's art went";
+    EXPECT_TRUE(art.needs_making(bank.get("spr_a"), 0));
+    art.show_room("rm_a");
+    EXPECT_TRUE(made(art, bank.get("spr_a"))) << "made by the workers before it was drawn";
+    EXPECT_EQ(art.loaded(), 1u);
+}
+
+// A prepared piece that never showed, freed to make room, is prepared again once there is room.
+TEST_F(SpriteArtTest, APreparedPieceFreedForRoomIsPreparedAgainLater) {
+    eng::SpriteBank bank = squares({"spr_a", "spr_b", "spr_c"});
+    sdlplat::SpriteArt art(view.window.renderer(), 80000);
+    art.prepare(bank, 2);
+    settle(art, 80000);
+    art.show_room("rm_a");
+    art.frame(bank.get("spr_c"), 0);  // over the budget: one prepared piece goes
+    art.end_frame();
+    EXPECT_EQ(art.bytes(), 80000u);
+    art.show_room("rm_b");  // spr_c goes a while later, which leaves room
+    for (int i = 0; i < 130; ++i) art.end_frame();
+    EXPECT_EQ(art.loaded(), 0u);
+    EXPECT_TRUE(made(art, bank.get("spr_a")));
+    EXPECT_TRUE(made(art, bank.get("spr_b")));
+    EXPECT_EQ(art.bytes(), 80000u);
 }
 
 }  // namespace
