@@ -26,7 +26,7 @@ void obj_ballon::on_step() {
         }
         if (!aangeraakt) {
             image_speed = 5;
-            loop_floating_frames();
+            if (image_index >= 4) image_index = 0;
         }
     }
     if (aangeraakt) {
@@ -43,15 +43,14 @@ void obj_ballon::on_step() {
     }
 }
 
-void obj_ballon::loop_floating_frames() {
-    if (!aangeraakt && image_index >= 4) image_index = 0;
-}
-
 void obj_ballon::on_draw(eng::Canvas& c) {
-    // The animation after the step may just have reached the cracked frame: a floating balloon
-    // shows frames 0 to 3 only, so it is back at 0 before it is seen.
-    loop_floating_frames();
-    draw_self(c);
+    // The animation after the step may just have reached the cracked frame; a floating balloon
+    // shows frames 0 to 3 only, so it is seen at 0 until its next step sets the index back.
+    if (aangeraakt || frame() < 4 || !sprite) {
+        draw_self(c);
+        return;
+    }
+    c.sprite(*sprite, 0, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
 }
 
 void obj_timerpowerup::on_create() { g().powerup.clear(); }

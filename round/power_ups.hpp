@@ -17,7 +17,6 @@ public:
 
 private:
     void pop();
-    void loop_floating_frames();
 };
 
 class obj_timerpowerup : public GameObject {
