@@ -185,27 +185,6 @@ std::shared_ptr<const PcmBuffer> MixerSound::pcm(const std::string& sound) {
     return slot.pcm;
 }
 
-void MixerSound::provide(const std::string& sound, PcmBuffer pcm) {
-    auto it = pcm_.find(sound);
-    if (it == pcm_.end()) throw std::out_of_range("unknown sound " + sound);
-    {
-        std::lock_guard lock(lock_);
-        it->second.pcm = std::make_shared<const PcmBuffer>(std::move(pcm));
-    }
-    for (auto c = chunks_.begin(); c != chunks_.end();) {
-        // Copies of an old buffer go, unless a voice is playing them.
-        const bool playing =
-            std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.sound == sound; });
-        if (c->first.first == sound && !playing) {
-            if (c->first.second != 100) pitched_bytes_ -= c->second.samples.size() * sizeof(std::int16_t);
-            c = chunks_.erase(c);
-        } else {
-            ++c;
-        }
-    }
-    chunk(sound, 1);
-}
-
 void MixerSound::trim_pitched(const std::pair<std::string, int>& keep) {
     for (auto c = chunks_.begin(); c != chunks_.end() && pitched_bytes_ > max_pitched_bytes_;) {
         const auto& [sound, hundredths] = c->first;

@@ -78,12 +78,9 @@ public:
     void suspend();
     void wake();
 
-    // A sound's buffer made elsewhere (all sounds rendered at once on every core, say).
-    void provide(const std::string& sound, PcmBuffer pcm);
     // Renders every buffer not yet made on `workers` threads while the game goes on; a sound
     // played before its turn is rendered (or waited for) by the caller.
     void render_in_background(unsigned workers);
-    void add_startup_seconds(double s) { startup_seconds_ += s; }
 
     const std::string& driver() const { return driver_; }
     // No sound device opened: the dummy driver plays, unheard.
