@@ -80,6 +80,11 @@ const eng::Colour kBarEmpty = eng::make_colour(236, 214, 170);
 const eng::Colour kBarFilling = eng::make_colour(232, 150, 40);
 const eng::Colour kDone = eng::make_colour(46, 140, 60);
 
+// Unlocked, or a counting one (a goal above 0) that has reached its goal.
+bool earned(const desktop::LocalGames::Achievement& got, long long goal) {
+    return got.unlocked || (goal > 0 && got.progress >= goal);
+}
+
 const AchievementText* text_of(const std::string& id) {
     for (const AchievementText& a : achievement_texts())
         if (id == a.id) return &a;
@@ -147,27 +152,22 @@ void GamesOverlay::draw(eng::Canvas& c) {
         draw_achievements(c);
     else
         draw_leaderboard(c);
-    c.set_font(saved.font);
-    c.set_halign(saved.halign);
-    c.set_valign(saved.valign);
-    c.set_colour(saved.colour);
-    c.set_alpha(saved.alpha);
+    c.set_state(saved);
 }
 
 void GamesOverlay::draw_achievements(eng::Canvas& c) const {
     c.set_halign(eng::HAlign::center);
     const double top = panel().top;
     game::draw_text_standard(c, 540, top + kTitleY, "Prestaties", 0, eng::c_red, 1.1);
-    int earned = 0;
+    int earned_count = 0;
     for (const std::string& id : games_.order()) {
         const auto& all = games_.achievements();
         const auto it = all.find(id);
         const AchievementText* t = text_of(id);
-        if (it != all.end() && (it->second.unlocked || (t && t->goal > 0 && it->second.progress >= t->goal)))
-            ++earned;
+        if (it != all.end() && earned(it->second, t ? t->goal : 0)) ++earned_count;
     }
     game::draw_text_standard(c, 540, top + kTitleY + 105,
-                             std::to_string(earned) + " van de " + std::to_string(games_.order().size()) +
+                             std::to_string(earned_count) + " van de " + std::to_string(games_.order().size()) +
                                  " behaald",
                              3, game::kPanelTextColour, 0.7);
     const int per = rows_per_page();
@@ -195,7 +195,7 @@ void GamesOverlay::draw_row(eng::Canvas& c, const AchievementText& a, double y) 
     const auto it = all.find(a.id);
     const desktop::LocalGames::Achievement got = it == all.end() ? desktop::LocalGames::Achievement{} : it->second;
     const bool counts = a.goal > 0;
-    const bool done = got.unlocked || (counts && got.progress >= a.goal);
+    const bool done = earned(got, a.goal);
     const double left = kPanelLeft + 70, right = kPanelLeft + kPanelWidth - 70;
     c.set_font(game::font_by_number(3));
     c.set_alpha(1);

@@ -48,6 +48,7 @@ public:
     void set_halign(HAlign h) { state_.halign = h; }
     void set_valign(VAlign v) { state_.valign = v; }
     const DrawState& state() const { return state_; }
+    void set_state(const DrawState& s) { state_ = s; }  // puts back a state kept with state()
 
     virtual void sprite(const Sprite& s, int frame, double x, double y, double xscale = 1, double yscale = 1,
                         double angle = 0, Colour blend = c_white, double alpha = 1) = 0;

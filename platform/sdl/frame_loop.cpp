@@ -60,11 +60,7 @@ void NoticePainter::draw(SdlCanvas& canvas, const desktop::Notices& notices) {
     canvas.set_colour(eng::c_white);
     canvas.set_alpha(alpha);
     canvas.text(vw / 2, bottom - h + pad, wrapped_, scale, scale);
-    canvas.set_font(saved.font);
-    canvas.set_halign(saved.halign);
-    canvas.set_valign(saved.valign);
-    canvas.set_colour(saved.colour);
-    canvas.set_alpha(saved.alpha);
+    canvas.set_state(saved);
 }
 
 void step_once(LoopParts& parts, NoticePainter& painter) {
