@@ -212,12 +212,9 @@ bool SdlCanvas::translucent_cover(const SDL_FRect& r, eng::Colour c, Uint8 a) {
     const int x0 = std::max(0, int(r.x)), x1 = std::min(vw, int(r.x + r.w));
     const int y0 = std::max(0, int(r.y)), y1 = std::min(vh, int(r.y + r.h));
     if (x1 <= x0 || y1 <= y0) return true;
+    if (!strips_.contains(c) && strips_.size() >= 8) strips_.clear();  // a handful of colours at most
     TexturePtr& strip = strips_[c];
     if (!strip) {
-        if (strips_.size() > 8) {  // a handful of colours at most; start again past that
-            strips_.clear();
-            return translucent_cover(r, c, a);
-        }
         SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, vw, kStrip, 32, SDL_PIXELFORMAT_RGB888));
         if (!s) return false;
         SDL_FillRect(s.get(), nullptr, SDL_MapRGB(s->format, eng::red_of(c), eng::green_of(c), eng::blue_of(c)));
