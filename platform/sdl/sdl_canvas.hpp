@@ -77,7 +77,7 @@ private:
             waiting_.emplace_back(std::forward<Call>(call));
     }
     void wait_for_art(const eng::Sprite& s, int frame);
-    void wait_for_text(const eng::DrawState& st, const std::string& text);
+    void wait_for_text(const eng::DrawState& st, const std::string& text, double xscale, double yscale);
     void draw_waiting();
     void sprite_now(const eng::Sprite& s, int frame, double x, double y, double xscale, double yscale,
                     double angle, eng::Colour blend, double alpha);

@@ -101,6 +101,34 @@ TextPixels render_text(TTF_Font* f, eng::HAlign align, const std::string& text) 
     return out;
 }
 
+SDL_Point scaled_size(int w, int h, double xscale, double yscale) {
+    return SDL_Point{int(float(w * xscale)), int(float(h * yscale))};
+}
+
+std::size_t TextEntry::bytes() const {
+    std::size_t n = std::size_t(width) * std::size_t(height) * 5;  // pixels and alpha
+    for (const SizedText& s : sizes) n += std::size_t(s.w) * std::size_t(s.h) * 4;
+    return n;
+}
+
+namespace {
+
+// The white pixels at w x h, as the renderer's linear scaling makes them.
+SurfacePtr stretched(SDL_Surface* from, int w, int h) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (s && SDL_SoftStretchLinear(from, nullptr, s.get(), nullptr) != 0) s.reset();
+    return s;
+}
+
+TexturePtr blended_texture(SDL_Renderer* renderer, SurfacePtr& pixels) {
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+    if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    pixels.reset();
+    return t;
+}
+
+}  // namespace
+
 TextCache::TextCache(SDL_Renderer* renderer, const std::map<std::string, FontFile>& fonts,
                      std::size_t capacity, std::size_t max_bytes, unsigned workers)
     : renderer_(renderer), files_(fonts), capacity_(std::max<std::size_t>(1, capacity)), max_bytes_(max_bytes) {
@@ -154,10 +182,7 @@ void TextCache::work(std::stop_token stop) {
         if (front_ < back_) {
             Job& j = jobs_[front_++];
             lock.unlock();
-            if (TTF_Font* f = font_in(fonts, j.want.font)) {
-                j.pixels = render_text(f, j.want.align, j.want.text);
-                j.rendered = true;
-            }
+            if (TTF_Font* f = font_in(fonts, j.want.font)) render(j, f);
             lock.lock();
             ++done_;
             jobs_changed_.notify_all();
@@ -185,6 +210,20 @@ void TextCache::make_key(const std::string& font_name, eng::HAlign align, const 
     key_ += text;
 }
 
+void TextCache::render(Job& j, TTF_Font* font) {
+    j.pixels = render_text(font, j.want.align, j.want.text);
+    j.rendered = true;
+    if (!j.pixels.surface) return;
+    for (const auto& [xscale, yscale] : j.scales) {
+        const SDL_Point size = scaled_size(j.pixels.surface->w, j.pixels.surface->h, xscale, yscale);
+        if (size.x <= 0 || size.y <= 0 || (size.x == j.pixels.surface->w && size.y == j.pixels.surface->h) ||
+            std::any_of(j.sizes.begin(), j.sizes.end(), [&](const SizedText& s) { return s.w == size.x && s.h == size.y; }))
+            continue;
+        if (SurfacePtr s = stretched(j.pixels.surface.get(), size.x, size.y))
+            j.sizes.push_back(SizedText{size.x, size.y, std::move(s), nullptr});
+    }
+}
+
 TextCache::Entry TextCache::entry_of(TextPixels pixels) {
     ++renders_;
     Entry e;
@@ -192,8 +231,7 @@ TextCache::Entry TextCache::entry_of(TextPixels pixels) {
     e.width = pixels.surface->w;
     e.height = pixels.surface->h;
     e.alpha = std::move(pixels.alpha);
-    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.surface.get()));
-    if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    e.surface = std::move(pixels.surface);
     return e;
 }
 
@@ -209,7 +247,7 @@ TextArt TextCache::keep(Entry e) {
     return art_of(lru_.front());
 }
 
-TextArt TextCache::get(const std::string& font_name, eng::HAlign align, const std::string& text) {
+TextArt TextCache::find(const std::string& font_name, eng::HAlign align, const std::string& text) {
     make_key(font_name, align, text);
     if (!lru_.empty() && lru_.front().key == key_)
         return art_of(lru_.front());  // shadows: the same text again
@@ -221,6 +259,19 @@ TextArt TextCache::get(const std::string& font_name, eng::HAlign align, const st
     Entry e = entry_of(render_text(font(font_name), align, text));
     e.key = key_;
     return keep(std::move(e));
+}
+
+TextArt TextCache::get(const std::string& font_name, eng::HAlign align, const std::string& text) {
+    TextArt art = find(font_name, align, text);
+    art.texture = texture(art);
+    return art;
+}
+
+SDL_Texture* TextCache::texture(const TextArt& art) {
+    if (!art.entry) return art.texture;
+    Entry& e = *art.entry;
+    if (!e.texture && e.surface) e.texture = blended_texture(renderer_, e.surface);
+    return e.texture.get();
 }
 
 bool TextCache::needs_rendering(const std::string& font_name, eng::HAlign align, const std::string& text) {
@@ -235,10 +286,15 @@ void TextCache::start(std::vector<TextWant> texts) {
     for (TextWant& t : texts) {
         if (!t.font.empty() && !has_font(t.font)) continue;  // get() names it when it is drawn
         make_key(t.font, t.align, t.text);
-        if (index_.contains(key_) ||
-            std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key_; }))
-            continue;
-        jobs.push_back(Job{std::move(t), key_, {}, false});
+        if (index_.contains(key_)) continue;
+        auto same = std::find_if(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key_; });
+        if (same == jobs.end()) {
+            jobs.push_back(Job{});
+            same = jobs.end() - 1;
+            same->key = key_;
+            same->want = std::move(t);
+        }
+        if (t.xscale != 1 || t.yscale != 1) same->scales.emplace_back(t.xscale, t.yscale);  // kept by the move
     }
     {
         std::lock_guard lock(jobs_lock_);
@@ -257,8 +313,7 @@ void TextCache::finish() {
         while (front_ < back_) {
             Job& j = jobs_[--back_];
             lock.unlock();
-            j.pixels = render_text(font(j.want.font), j.want.align, j.want.text);
-            j.rendered = true;
+            render(j, font(j.want.font));
             lock.lock();
             ++done_;
         }
@@ -269,42 +324,54 @@ void TextCache::finish() {
     }
     for (Job& j : jobs) {
         if (index_.contains(j.key)) continue;
-        if (!j.rendered) j.pixels = render_text(font(j.want.font), j.want.align, j.want.text);
+        if (!j.rendered) render(j, font(j.want.font));
         Entry e = entry_of(std::move(j.pixels));
         e.key = std::move(j.key);
+        if (e.surface) e.sizes = std::move(j.sizes);
         keep(std::move(e));
     }
 }
 
 SDL_Texture* TextCache::sized(const TextArt& art, int w, int h) {
-    if (!art.texture || !art.sizes || w <= 0 || h <= 0) return nullptr;
-    std::vector<SizedText>& sizes = *art.sizes;
-    for (const SizedText& s : sizes)
-        if (s.w == w && s.h == h) return s.texture.get();
+    if (!art.entry || art.width <= 0 || w <= 0 || h <= 0) return nullptr;
+    Entry& e = *art.entry;
+    for (SizedText& s : e.sizes)
+        if (s.w == w && s.h == h) {
+            if (!s.texture && s.surface) s.texture = blended_texture(renderer_, s.surface);
+            return s.texture.get();
+        }
     constexpr std::size_t kSizesKept = 4;  // a text drawn at a growing size keeps only its latest
-    if (sizes.size() >= kSizesKept) {
-        bytes_ -= std::size_t(sizes.front().w) * std::size_t(sizes.front().h) * 4;
-        sizes.erase(sizes.begin());
+    if (e.sizes.size() >= kSizesKept) {
+        bytes_ -= std::size_t(e.sizes.front().w) * std::size_t(e.sizes.front().h) * 4;
+        e.sizes.erase(e.sizes.begin());
     }
-    TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-    if (!t) return nullptr;
-    // A straight copy at the size; it is blended, tinted and faded when drawn, as the text is.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, t.get());
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(art.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(art.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(art.texture, 255);
-    const SDL_Rect all{0, 0, w, h};
-    SDL_RenderCopy(renderer_, art.texture, nullptr, &all);
-    SDL_SetTextureBlendMode(art.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SizedText made{w, h, nullptr, nullptr};
+    if (e.surface) {
+        made.surface = stretched(e.surface.get(), w, h);
+        if (made.surface) made.texture = blended_texture(renderer_, made.surface);
+    } else if (e.texture) {
+        // A straight copy at the size, by the renderer's own scaling: the same pixels.
+        made.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        if (made.texture) {
+            SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+            SDL_SetRenderTarget(renderer_, made.texture.get());
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(e.texture.get(), 255, 255, 255);
+            SDL_SetTextureAlphaMod(e.texture.get(), 255);
+            const SDL_Rect all{0, 0, w, h};
+            SDL_RenderCopy(renderer_, e.texture.get(), nullptr, &all);
+            SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(renderer_, target);
+            SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (!made.texture) return nullptr;
     bytes_ += std::size_t(w) * std::size_t(h) * 4;
-    sizes.push_back(SizedText{w, h, std::move(t)});
-    return sizes.back().texture.get();
+    e.sizes.push_back(std::move(made));
+    return e.sizes.back().texture.get();
 }
 
 namespace {

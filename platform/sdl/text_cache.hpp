@@ -34,19 +34,32 @@ struct FontFile {
 // folders are taken from the map's own folder. Throws naming the font file that is not found.
 std::map<std::string, FontFile> load_font_map(const std::filesystem::path& file);
 
-// A copy of a rendered text at another size, kept with it.
+// A copy of a rendered text at another size, kept with it: its pixels until it is first drawn.
 struct SizedText {
     int w = 0, h = 0;
+    SurfacePtr surface;
     TexturePtr texture;
+};
+
+// The cache's record of a rendered text: white, ARGB8888. Its pixels become a texture when it is
+// first drawn at its own size; a text only drawn scaled or merged into a shadow needs none.
+struct TextEntry {
+    std::string key;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> alpha;  // width * height
+    SurfacePtr surface;               // until it is the texture
+    TexturePtr texture;
+    std::vector<SizedText> sizes;
+    std::size_t bytes() const;
 };
 
 // One rendered text: white, its alpha in the texture; the alpha is also kept for shadows.
 struct TextArt {
-    SDL_Texture* texture = nullptr;  // null for text that renders to nothing
+    SDL_Texture* texture = nullptr;  // null for text that renders to nothing (or not made yet: find)
     int width = 0;
     int height = 0;
     const std::vector<std::uint8_t>* alpha = nullptr;  // width * height
-    std::vector<SizedText>* sizes = nullptr;           // its copies at other sizes
+    TextEntry* entry = nullptr;
 };
 
 // A text rendered on any thread, before it is a texture: white, ARGB8888, and its alpha.
@@ -58,11 +71,17 @@ struct TextPixels {
 // The text in a font that only the calling thread is using, lines aligned among themselves.
 TextPixels render_text(TTF_Font* font, eng::HAlign align, const std::string& text);
 
-// A text a frame wants: font name (empty for the map's first), alignment and the text.
+// The size a text of w x h pixels lands at when drawn at a scale, cut to whole pixels as the
+// renderer cuts it.
+SDL_Point scaled_size(int w, int h, double xscale, double yscale);
+
+// A text a frame wants: font name (empty for the map's first), alignment, the text, and the
+// scale it is drawn at.
 struct TextWant {
     std::string font;
     eng::HAlign align = eng::HAlign::left;
     std::string text;
+    double xscale = 1, yscale = 1;
 };
 
 class TextCache {
@@ -78,16 +97,20 @@ public:
     // The text in the font, lines aligned among themselves. An empty font name takes the first
     // font of the map; an unknown one throws.
     TextArt get(const std::string& font, eng::HAlign align, const std::string& text);
+    // As get, but its texture is left to texture() or sized(), for a draw that wants one.
+    TextArt find(const std::string& font, eng::HAlign align, const std::string& text);
+    SDL_Texture* texture(const TextArt& art);
+    // The text drawn at w x h, kept with it: the pixels a scaled draw of the text gives, which
+    // the software renderer would otherwise work out on every draw.
+    SDL_Texture* sized(const TextArt& art, int w, int h);
     // True when get() would render the text first.
     bool needs_rendering(const std::string& font, eng::HAlign align, const std::string& text);
-    // Renders these texts side by side: the workers take them from the front while the caller
-    // goes on with other work, then finish() takes what is left from the back on this thread,
-    // waits for the workers and keeps every text as get() would have, to the bit.
+    // Renders these texts side by side (and their copies at the scales they are drawn at): the
+    // workers take them from the front while the caller goes on with other work, then finish()
+    // takes what is left from the back on this thread, waits for the workers and keeps every
+    // text as get() would have, to the bit.
     void start(std::vector<TextWant> texts);
     void finish();
-    // The text drawn at w x h, made on first use and kept with it: the pixels a scaled draw of
-    // the text gives, which the software renderer would otherwise work out on every draw.
-    SDL_Texture* sized(const TextArt& art, int w, int h);
 
     TTF_Font* font(const std::string& name);
     bool has_font(const std::string& name) const { return fonts_.count(name) > 0; }
@@ -99,30 +122,20 @@ public:
     unsigned workers() const { return unsigned(workers_.size()); }
 
 private:
-    struct Entry {
-        std::string key;
-        TexturePtr texture;
-        int width = 0, height = 0;
-        std::vector<std::uint8_t> alpha;
-        std::vector<SizedText> sizes;
-        std::size_t bytes() const {
-            std::size_t n = std::size_t(width) * std::size_t(height) * 5;  // texture and alpha
-            for (const SizedText& s : sizes) n += std::size_t(s.w) * std::size_t(s.h) * 4;
-            return n;
-        }
-    };
+    using Entry = TextEntry;
     struct Job {
         TextWant want;
         std::string key;
+        std::vector<std::pair<double, double>> scales;
         TextPixels pixels;
+        std::vector<SizedText> sizes;
         bool rendered = false;  // false: the worker had no such font; rendered on this thread
     };
+    static void render(Job& j, TTF_Font* font);
     void make_key(const std::string& font, eng::HAlign align, const std::string& text);
     Entry entry_of(TextPixels pixels);
     TextArt keep(Entry e);  // as the most recent, the least recent going while over the caps
-    static TextArt art_of(Entry& e) {
-        return TextArt{e.texture.get(), e.width, e.height, &e.alpha, &e.sizes};
-    }
+    static TextArt art_of(Entry& e) { return TextArt{e.texture.get(), e.width, e.height, &e.alpha, &e}; }
     void work(std::stop_token stop);
     void stop_workers();
 
