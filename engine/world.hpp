@@ -108,7 +108,9 @@ public:
     Instance* instance_in_rect(double x1, double y1, double x2, double y2, std::string_view type) const;
     std::vector<Instance*> instances_in_rect(double x1, double y1, double x2, double y2,
                                              std::string_view type) const;
-    // Of those meeting the rectangle, the one with the least y; among equal y the oldest.
+    // Of those meeting the rectangle, the one with the least y; among equal y the oldest. In a
+    // draw pass it is answered from an index, so no event may move a member of the type there
+    // once the pass has asked (see pass_indexes_).
     Instance* topmost_in_rect(double x1, double y1, double x2, double y2, std::string_view type);
 
     // Room changes are requests carried out at the end of the step; the last one wins.
