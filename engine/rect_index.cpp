@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace eng {
 
@@ -24,16 +25,17 @@ TopmostIndex::TopmostIndex(const std::vector<Instance*>& members) {
     kept_.reserve(members.size());
     for (Instance* i : members)
         if (i->alive()) kept_.push_back(Kept{i, i->y, i->bbox(), i->sprite != nullptr});
-    std::vector<const Kept*> order;
+    // By y, and members with the same y in creation order.
+    std::vector<std::pair<double, std::size_t>> order;
     order.reserve(kept_.size());
-    for (const Kept& k : kept_)
-        if (k.sprite && !std::isnan(k.y) && can_meet(k.box)) order.push_back(&k);
-    // Stable: members with the same y stay in creation order.
-    std::stable_sort(order.begin(), order.end(), [](const Kept* a, const Kept* b) { return a->y < b->y; });
+    for (std::size_t k = 0; k < kept_.size(); ++k)
+        if (kept_[k].sprite && !std::isnan(kept_[k].y) && can_meet(kept_[k].box)) order.emplace_back(kept_[k].y, k);
+    std::sort(order.begin(), order.end());
     sorted_.reserve(order.size());
-    for (const Kept* k : order) {
-        const double bottom = sorted_.empty() ? k->box.bottom : std::max(sorted_.back().bottom_so_far, k->box.bottom);
-        sorted_.push_back(Entry{k->instance, k->box, bottom, k->box.top});
+    for (const auto& [y, k] : order) {
+        const Box& box = kept_[k].box;
+        const double bottom = sorted_.empty() ? box.bottom : std::max(sorted_.back().bottom_so_far, box.bottom);
+        sorted_.push_back(Entry{kept_[k].instance, box, bottom, box.top});
     }
     for (std::size_t n = sorted_.size(); n > 1; --n)
         sorted_[n - 2].top_from_here = std::min(sorted_[n - 2].top_from_here, sorted_[n - 1].top_from_here);
