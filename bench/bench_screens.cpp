@@ -163,12 +163,15 @@ void BM_ScreenFrame(benchmark::State& state, const Screen& screen) {
     Session s;
     screen.reach(s);
     if (!screen.keeps_playing) s.stop_playing();
+    // KW_BENCH_SHOTS names a folder for a picture of each screen, to compare by eye or with
+    // another build: taken as the screen is reached, so the same build gives the same picture.
+    if (const char* shots = std::getenv("KW_BENCH_SHOTS")) {
+        s.frame();
+        s.save(fs::path(shots) / (std::string(screen.name) + ".png"));
+    }
     double worst = 0;
     for (auto _ : state) worst = std::max(worst, s.frame());
     state.counters["worst_ms"] = worst;
-    // KW_BENCH_SHOTS names a folder for a picture of each screen, to compare by eye.
-    if (const char* shots = std::getenv("KW_BENCH_SHOTS"))
-        s.save(fs::path(shots) / (std::string(screen.name) + ".png"));
 }
 
 // --- the first frames of each room --------------------------------------------------------------

@@ -58,10 +58,23 @@ void SdlCanvas::wait_for_art(const eng::Sprite& s, int frame) {
     if (sprites_.needs_making(s, frame)) wanted_.emplace_back(&s, frame);
 }
 
+void SdlCanvas::wait_for_text(const eng::DrawState& st, const std::string& text, double xscale, double yscale) {
+    // A font the map lacks is not waited for: its draw fails at once, naming it.
+    if (text.empty() || (!st.font.empty() && !texts_.has_font(st.font)) ||
+        !texts_.needs_rendering(st.font, st.halign, text))
+        return;
+    // Only the software renderer draws scaled texts from copies at their size.
+    wanted_texts_.push_back(TextWant{st.font, st.halign, text, software_ ? xscale : 1, software_ ? yscale : 1});
+}
+
 void SdlCanvas::draw_waiting() {
-    if (wanted_.empty()) return;
-    sprites_.make(wanted_);
+    if (!waiting()) return;
+    // The workers render the texts while this thread helps make the art, then the texts.
+    texts_.start(std::move(wanted_texts_));
+    wanted_texts_.clear();
+    if (!wanted_.empty()) sprites_.make(wanted_);
     wanted_.clear();
+    texts_.finish();
     std::vector<std::function<void()>> calls = std::move(waiting_);
     waiting_.clear();
     for (const auto& call : calls) call();
@@ -327,7 +340,8 @@ void SdlCanvas::rounded_rect_now(double x1, double y1, double x2, double y2, dou
 }
 
 void SdlCanvas::text(double x, double y, const std::string& text, double xscale, double yscale) {
-    if (wanted_.empty()) return text_now(state(), x, y, text, xscale, yscale);
+    wait_for_text(state(), text, xscale, yscale);
+    if (!waiting()) return text_now(state(), x, y, text, xscale, yscale);
     waiting_.emplace_back([=, this, st = state()] { text_now(st, x, y, text, xscale, yscale); });
 }
 
@@ -350,13 +364,26 @@ void SdlCanvas::text_now(const eng::DrawState& st, double x, double y, const std
 
 void SdlCanvas::draw_text(const TextArt& art, double x, double y, eng::Colour c, double alpha) {
     const double w = art.width * run_.xscale, h = art.height * run_.yscale;
-    blit(art.texture, SDL_Rect{0, 0, art.width, art.height}, false, x - anchor(run_.halign) * w,
-         y - anchor(run_.valign) * h, w, h, 0, x, y, c, alpha, Keep::nothing);
+    const double left = x - anchor(run_.halign) * w, top = y - anchor(run_.valign) * h;
+    // The software renderer scales a text anew on every draw: a copy at the size it lands at
+    // is drawn instead.
+    const SDL_Point size = scaled_size(art.width, art.height, run_.xscale, run_.yscale);
+    if (software_ && w > 0 && h > 0 && (size.x != art.width || size.y != art.height)) {
+        if (SDL_Texture* t = texts_.sized(art, size.x, size.y)) {
+            const Uint8 a = alpha_byte(alpha);
+            if (a == 0) return;
+            copy(t, nullptr, SDL_FRect{float(left - offset_x_), float(top - offset_y_), float(size.x), float(size.y)},
+                 false, c, a);
+            return;
+        }
+    }
+    blit(texts_.texture(art), SDL_Rect{0, 0, art.width, art.height}, false, left, top, w, h, 0, x, y, c, alpha,
+         Keep::nothing);
 }
 
 void SdlCanvas::draw_run() {
-    const TextArt art = texts_.get(run_.font, run_.halign, run_.text);
-    if (!art.texture) return;
+    const TextArt art = texts_.find(run_.font, run_.halign, run_.text);
+    if (art.width <= 0 || art.height <= 0) return;  // renders to nothing
     const int w = int(std::lround(art.width * run_.xscale)), h = int(std::lround(art.height * run_.yscale));
     // A graphics card draws copies for nothing; merging pays off where the CPU blends them.
     if (run_.copies.size() == 1 || w <= 0 || h <= 0 || !software_) {

@@ -53,9 +53,9 @@ public:
 
     // Texts drawn in a row wait so they can be merged, and the frame's clear waits for the
     // first draw; anything else drawn, a new pass or the frame's end settles them. From a
-    // sprite whose art is not made yet, the draws wait for the frame's end, so that all the art
-    // they want is made side by side first. Call this before reading the view after drawing
-    // outside a frame.
+    // sprite whose art is not made yet, or a text not rendered yet, the draws wait for the
+    // frame's end, so that all the art and texts they want are made side by side first. Call
+    // this before reading the view after drawing outside a frame.
     void flush();
 
     // All sprites' art now rather than on first use.
@@ -67,15 +67,17 @@ public:
     Window& window() { return window_; }
 
 private:
-    // Draws now, or queued in order while art is being waited for.
+    // Draws now, or queued in order while art or texts are being waited for.
+    bool waiting() const { return !wanted_.empty() || !wanted_texts_.empty(); }
     template <class Call>
     void draw(Call&& call) {
-        if (wanted_.empty())
+        if (!waiting())
             call();
         else
             waiting_.emplace_back(std::forward<Call>(call));
     }
     void wait_for_art(const eng::Sprite& s, int frame);
+    void wait_for_text(const eng::DrawState& st, const std::string& text, double xscale, double yscale);
     void draw_waiting();
     void sprite_now(const eng::Sprite& s, int frame, double x, double y, double xscale, double yscale,
                     double angle, eng::Colour blend, double alpha);
@@ -140,6 +142,7 @@ private:
     TextRun run_;
     std::vector<std::function<void()>> waiting_;  // draws queued behind art being made, in order
     std::vector<std::pair<const eng::Sprite*, int>> wanted_;  // the frames they draw
+    std::vector<TextWant> wanted_texts_;                     // and the texts not rendered yet
     std::vector<TextCopy> run_copies_;
     std::string composite_key_;
     std::array<TexturePtr, 6> particles_;

@@ -53,40 +53,31 @@ std::map<std::string, FontFile> load_font_map(const fs::path& file) {
     return fonts;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, const std::map<std::string, FontFile>& fonts,
-                     std::size_t capacity, std::size_t max_bytes)
-    : renderer_(renderer), capacity_(std::max<std::size_t>(1, capacity)), max_bytes_(max_bytes) {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
-    for (const auto& [name, font] : fonts) {
-        TTF_Font* f = TTF_OpenFont(font.file.string().c_str(), font.size);
-        if (!f) {
-            for (auto& [n, open] : fonts_) TTF_CloseFont(open);
-            TTF_Quit();
-            throw std::runtime_error("cannot open font " + font.file.string() + " for " + name + ": " +
-                                     TTF_GetError());
-        }
-        fonts_.emplace(name, f);
-    }
+namespace {
+
+// SDL_ttf's start and end and every font opened or closed, on any thread: FreeType's library
+// is shared by all faces, and only their use is safe side by side.
+std::mutex& font_lock() {
+    static std::mutex m;
+    return m;
 }
 
-TextCache::~TextCache() {
-    index_.clear();
-    lru_.clear();
-    for (auto& [name, f] : fonts_) TTF_CloseFont(f);
-    TTF_Quit();
+void close_fonts(std::map<std::string, TTF_Font*>& fonts) {
+    for (auto& [name, f] : fonts) TTF_CloseFont(f);
+    fonts.clear();
 }
 
-TTF_Font* TextCache::font(const std::string& name) {
-    if (name.empty() && !fonts_.empty()) return fonts_.begin()->second;
-    auto it = fonts_.find(name);
-    if (it == fonts_.end()) throw std::runtime_error("unknown font " + name);
-    return it->second;
+// The font of a name in a thread's own set: an empty name takes the first.
+TTF_Font* font_in(const std::map<std::string, TTF_Font*>& fonts, const std::string& name) {
+    if (name.empty()) return fonts.empty() ? nullptr : fonts.begin()->second;
+    auto it = fonts.find(name);
+    return it == fonts.end() ? nullptr : it->second;
 }
 
-TextCache::Entry TextCache::render(const std::string& font_name, eng::HAlign align, const std::string& text) {
-    TTF_Font* f = font(font_name);
-    ++renders_;
-    Entry e;
+}  // namespace
+
+TextPixels render_text(TTF_Font* f, eng::HAlign align, const std::string& text) {
+    TextPixels out;
     const SDL_Color white{255, 255, 255, 255};
     SurfacePtr s;
     if (text.find('\n') != std::string::npos) {
@@ -97,29 +88,167 @@ TextCache::Entry TextCache::render(const std::string& font_name, eng::HAlign ali
     } else if (!text.empty()) {
         s.reset(TTF_RenderUTF8_Blended(f, text.c_str(), white));
     }
-    if (!s) return e;  // nothing to draw (empty text or a glyph-less string): kept so it is not retried
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb) return e;
-    e.width = argb->w;
-    e.height = argb->h;
-    e.alpha.resize(std::size_t(e.width) * std::size_t(e.height));
-    for (int y = 0; y < e.height; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < e.width; ++x)
-            e.alpha[std::size_t(y) * std::size_t(e.width) + std::size_t(x)] = Uint8(row[x] >> 24);
+    if (!s) return out;  // nothing to draw (empty text or a glyph-less string)
+    out.surface.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!out.surface) return out;
+    const SDL_Surface& argb = *out.surface;
+    out.alpha.resize(std::size_t(argb.w) * std::size_t(argb.h));
+    for (int y = 0; y < argb.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
+        for (int x = 0; x < argb.w; ++x)
+            out.alpha[std::size_t(y) * std::size_t(argb.w) + std::size_t(x)] = Uint8(row[x] >> 24);
     }
-    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, argb.get()));
-    if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-    return e;
+    return out;
 }
 
-TextArt TextCache::get(const std::string& font_name, eng::HAlign align, const std::string& text) {
+SDL_Point scaled_size(int w, int h, double xscale, double yscale) {
+    return SDL_Point{int(float(w * xscale)), int(float(h * yscale))};
+}
+
+std::size_t TextEntry::bytes() const {
+    std::size_t n = std::size_t(width) * std::size_t(height) * 5;  // pixels and alpha
+    for (const SizedText& s : sizes) n += std::size_t(s.w) * std::size_t(s.h) * 4;
+    return n;
+}
+
+namespace {
+
+// The white pixels at w x h, as the renderer's linear scaling makes them.
+SurfacePtr stretched(SDL_Surface* from, int w, int h) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (s && SDL_SoftStretchLinear(from, nullptr, s.get(), nullptr) != 0) s.reset();
+    return s;
+}
+
+TexturePtr blended_texture(SDL_Renderer* renderer, SurfacePtr& pixels) {
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+    if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    pixels.reset();
+    return t;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, const std::map<std::string, FontFile>& fonts,
+                     std::size_t capacity, std::size_t max_bytes, unsigned workers)
+    : renderer_(renderer), files_(fonts), capacity_(std::max<std::size_t>(1, capacity)), max_bytes_(max_bytes) {
+    {
+        std::lock_guard lock(font_lock());
+        if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+        for (const auto& [name, font] : fonts) {
+            TTF_Font* f = TTF_OpenFont(font.file.string().c_str(), font.size);
+            if (!f) {
+                const std::string error = TTF_GetError();
+                close_fonts(fonts_);
+                TTF_Quit();
+                throw std::runtime_error("cannot open font " + font.file.string() + " for " + name + ": " + error);
+            }
+            fonts_.emplace(name, f);
+        }
+    }
+    // The game's thread renders too, and the art's workers want cores of their own.
+    if (workers == 0) workers = std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u);
+    for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+}
+
+TextCache::~TextCache() {
+    stop_workers();
+    index_.clear();
+    lru_.clear();
+    std::lock_guard lock(font_lock());
+    close_fonts(fonts_);
+    TTF_Quit();
+}
+
+void TextCache::stop_workers() {
+    {
+        // Under the lock: a worker sees the stop before it waits, or is waiting for the call.
+        std::lock_guard lock(jobs_lock_);
+        for (std::jthread& w : workers_) w.request_stop();
+    }
+    jobs_changed_.notify_all();
+    workers_.clear();
+}
+
+void TextCache::work(std::stop_token stop) {
+    std::map<std::string, TTF_Font*> fonts;  // this thread's own faces of the same files
+    {
+        std::lock_guard lock(font_lock());
+        for (const auto& [name, font] : files_)
+            if (TTF_Font* f = TTF_OpenFont(font.file.string().c_str(), font.size)) fonts.emplace(name, f);
+    }
+    std::unique_lock lock(jobs_lock_);
+    while (!stop.stop_requested()) {
+        if (front_ < back_) {
+            Job& j = jobs_[front_++];
+            lock.unlock();
+            if (TTF_Font* f = font_in(fonts, j.want.font)) render(j, f);
+            lock.lock();
+            ++done_;
+            jobs_changed_.notify_all();
+            continue;
+        }
+        jobs_changed_.wait(lock);
+    }
+    lock.unlock();
+    std::lock_guard fonts_lock(font_lock());
+    close_fonts(fonts);
+}
+
+TTF_Font* TextCache::font(const std::string& name) {
+    if (name.empty() && !fonts_.empty()) return fonts_.begin()->second;
+    auto it = fonts_.find(name);
+    if (it == fonts_.end()) throw std::runtime_error("unknown font " + name);
+    return it->second;
+}
+
+void TextCache::make_key(const std::string& font_name, eng::HAlign align, const std::string& text) {
     key_.assign(font_name);
     key_ += '\x1f';
     // Alignment only shapes texts of several lines.
     key_ += text.find('\n') == std::string::npos ? '-' : char('0' + int(align));
     key_ += text;
+}
+
+void TextCache::render(Job& j, TTF_Font* font) {
+    j.pixels = render_text(font, j.want.align, j.want.text);
+    j.rendered = true;
+    if (!j.pixels.surface) return;
+    for (const auto& [xscale, yscale] : j.scales) {
+        const SDL_Point size = scaled_size(j.pixels.surface->w, j.pixels.surface->h, xscale, yscale);
+        if (size.x <= 0 || size.y <= 0 || (size.x == j.pixels.surface->w && size.y == j.pixels.surface->h) ||
+            std::any_of(j.sizes.begin(), j.sizes.end(), [&](const SizedText& s) { return s.w == size.x && s.h == size.y; }))
+            continue;
+        if (SurfacePtr s = stretched(j.pixels.surface.get(), size.x, size.y))
+            j.sizes.push_back(SizedText{size.x, size.y, std::move(s), nullptr});
+    }
+}
+
+TextCache::Entry TextCache::entry_of(TextPixels pixels) {
+    ++renders_;
+    Entry e;
+    if (!pixels.surface) return e;  // kept empty, so it is not retried
+    e.width = pixels.surface->w;
+    e.height = pixels.surface->h;
+    e.alpha = std::move(pixels.alpha);
+    e.surface = std::move(pixels.surface);
+    return e;
+}
+
+TextArt TextCache::keep(Entry e) {
+    bytes_ += e.bytes();
+    lru_.push_front(std::move(e));
+    index_.emplace(lru_.front().key, lru_.begin());
+    while (lru_.size() > capacity_ || (bytes_ > max_bytes_ && lru_.size() > 1)) {
+        bytes_ -= lru_.back().bytes();
+        index_.erase(lru_.back().key);
+        lru_.pop_back();
+    }
+    return art_of(lru_.front());
+}
+
+TextArt TextCache::find(const std::string& font_name, eng::HAlign align, const std::string& text) {
+    make_key(font_name, align, text);
     if (!lru_.empty() && lru_.front().key == key_)
         return art_of(lru_.front());  // shadows: the same text again
     auto it = index_.find(key_);
@@ -127,17 +256,122 @@ TextArt TextCache::get(const std::string& font_name, eng::HAlign align, const st
         lru_.splice(lru_.begin(), lru_, it->second);
         return art_of(lru_.front());
     }
-    Entry e = render(font_name, align, text);
+    Entry e = entry_of(render_text(font(font_name), align, text));
     e.key = key_;
-    bytes_ += e.bytes();
-    lru_.push_front(std::move(e));
-    index_.emplace(key_, lru_.begin());
-    while (lru_.size() > capacity_ || (bytes_ > max_bytes_ && lru_.size() > 1)) {
-        bytes_ -= lru_.back().bytes();
-        index_.erase(lru_.back().key);
-        lru_.pop_back();
+    return keep(std::move(e));
+}
+
+TextArt TextCache::get(const std::string& font_name, eng::HAlign align, const std::string& text) {
+    TextArt art = find(font_name, align, text);
+    art.texture = texture(art);
+    return art;
+}
+
+SDL_Texture* TextCache::texture(const TextArt& art) {
+    if (!art.entry) return art.texture;
+    Entry& e = *art.entry;
+    if (!e.texture && e.surface) e.texture = blended_texture(renderer_, e.surface);
+    return e.texture.get();
+}
+
+bool TextCache::needs_rendering(const std::string& font_name, eng::HAlign align, const std::string& text) {
+    make_key(font_name, align, text);
+    return index_.find(key_) == index_.end();
+}
+
+void TextCache::start(std::vector<TextWant> texts) {
+    if (texts.empty()) return;
+    finish();  // whatever an earlier start left
+    std::vector<Job> jobs;
+    for (TextWant& t : texts) {
+        if (!t.font.empty() && !has_font(t.font)) continue;  // get() names it when it is drawn
+        make_key(t.font, t.align, t.text);
+        if (index_.contains(key_)) continue;
+        auto same = std::find_if(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key_; });
+        if (same == jobs.end()) {
+            jobs.push_back(Job{});
+            same = jobs.end() - 1;
+            same->key = key_;
+            same->want = std::move(t);
+        }
+        if (t.xscale != 1 || t.yscale != 1) same->scales.emplace_back(t.xscale, t.yscale);  // kept by the move
     }
-    return art_of(lru_.front());
+    {
+        std::lock_guard lock(jobs_lock_);
+        jobs_ = std::move(jobs);
+        front_ = done_ = 0;
+        back_ = jobs_.size();
+    }
+    jobs_changed_.notify_all();
+}
+
+void TextCache::finish() {
+    std::vector<Job> jobs;
+    {
+        std::unique_lock lock(jobs_lock_);
+        if (jobs_.empty()) return;
+        while (front_ < back_) {
+            Job& j = jobs_[--back_];
+            lock.unlock();
+            render(j, font(j.want.font));
+            lock.lock();
+            ++done_;
+        }
+        jobs_changed_.wait(lock, [this] { return done_ == jobs_.size(); });
+        jobs = std::move(jobs_);
+        jobs_.clear();
+        front_ = back_ = done_ = 0;
+    }
+    for (Job& j : jobs) {
+        if (index_.contains(j.key)) continue;
+        if (!j.rendered) render(j, font(j.want.font));
+        Entry e = entry_of(std::move(j.pixels));
+        e.key = std::move(j.key);
+        if (e.surface) e.sizes = std::move(j.sizes);
+        keep(std::move(e));
+    }
+}
+
+SDL_Texture* TextCache::sized(const TextArt& art, int w, int h) {
+    if (!art.entry || art.width <= 0 || w <= 0 || h <= 0) return nullptr;
+    Entry& e = *art.entry;
+    for (SizedText& s : e.sizes)
+        if (s.w == w && s.h == h) {
+            if (!s.texture && s.surface) s.texture = blended_texture(renderer_, s.surface);
+            return s.texture.get();
+        }
+    constexpr std::size_t kSizesKept = 4;  // a text drawn at a growing size keeps only its latest
+    if (e.sizes.size() >= kSizesKept) {
+        bytes_ -= std::size_t(e.sizes.front().w) * std::size_t(e.sizes.front().h) * 4;
+        e.sizes.erase(e.sizes.begin());
+    }
+    SizedText made{w, h, nullptr, nullptr};
+    if (e.surface) {
+        made.surface = stretched(e.surface.get(), w, h);
+        if (made.surface) made.texture = blended_texture(renderer_, made.surface);
+    } else if (e.texture) {
+        // A straight copy at the size, by the renderer's own scaling: the same pixels.
+        made.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        if (made.texture) {
+            SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+            SDL_SetRenderTarget(renderer_, made.texture.get());
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(e.texture.get(), 255, 255, 255);
+            SDL_SetTextureAlphaMod(e.texture.get(), 255);
+            const SDL_Rect all{0, 0, w, h};
+            SDL_RenderCopy(renderer_, e.texture.get(), nullptr, &all);
+            SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(renderer_, target);
+            SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (!made.texture) return nullptr;
+    bytes_ += std::size_t(w) * std::size_t(h) * 4;
+    e.sizes.push_back(std::move(made));
+    return e.sizes.back().texture.get();
 }
 
 namespace {

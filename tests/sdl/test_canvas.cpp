@@ -352,4 +352,156 @@ TEST_F(CanvasTest, SavedPngHoldsTheView) {
     EXPECT_EQ(p, 0xFF0AC81Eu);
 }
 
+// Texts a frame wants together are rendered side by side, on workers with fonts of their own:
+// each is the same picture, to the bit, as one rendered on the game's thread, and its copies at
+// the sizes it is drawn at are the ones the game's thread makes.
+TEST(TextCache, TextsRenderedOnWorkersAreTheSameToTheBit) {
+    Offscreen view;
+    const auto fonts = sdlplat::load_font_map(std::filesystem::path(KW_ASSET_DIR) / "fonts.json");
+    sdlplat::TextCache side_by_side(view.window.renderer(), fonts, 256, std::size_t(12) << 20, 3);
+    sdlplat::TextCache one_by_one(view.window.renderer(), fonts, 256, std::size_t(12) << 20, 1);
+    ASSERT_EQ(side_by_side.workers(), 3u);
+    const std::vector<sdlplat::TextWant> wants = {
+        {"fnt_fortnight", eng::HAlign::left, "Kaasbroodje 7.50", 1, 1},
+        {"fnt_fortnight", eng::HAlign::left, "Kaasbroodje 7.50", 0.5, 0.5},  // the same text, a second size
+        {"fnt_fortnight2", eng::HAlign::center, "Een cadeau\nvoor jou!", 0.8, 0.8},
+        {"fnt_fortnight3", eng::HAlign::right, "Doos vol?\nDe vrachtwagen\nhaalt hem op", 1, 1},
+        {"fnt_fortnight4", eng::HAlign::left, "Highscore: 12345", 1.3, 0.7},
+        {"", eng::HAlign::left, "De eerste letter", 1, 1},  // the map's first font
+        {"fnt_fortnight", eng::HAlign::left, "", 1, 1},     // renders to nothing
+    };
+    side_by_side.start(wants);
+    side_by_side.finish();
+    EXPECT_EQ(side_by_side.renders(), wants.size() - 1);
+    // The pixels a texture holds, read through a draw of it alone onto a cleared target.
+    const auto pixels = [&](SDL_Texture* t, int w, int h) {
+        SDL_Renderer* r = view.window.renderer();
+        sdlplat::TexturePtr target(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        SDL_SetRenderTarget(r, target.get());
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_RenderCopy(r, t, nullptr, nullptr);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        std::vector<Uint32> out(std::size_t(w) * std::size_t(h));
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4);
+        SDL_SetRenderTarget(r, view.window.target());
+        return out;
+    };
+    for (const sdlplat::TextWant& want : wants) {
+        const std::string what = want.font + " '" + want.text + "' x" + std::to_string(want.xscale);
+        EXPECT_FALSE(side_by_side.needs_rendering(want.font, want.align, want.text)) << what;
+        const std::uint64_t renders = side_by_side.renders();
+        const sdlplat::TextArt worker = side_by_side.get(want.font, want.align, want.text);
+        const sdlplat::TextArt here = one_by_one.get(want.font, want.align, want.text);
+        EXPECT_EQ(side_by_side.renders(), renders) << "rendered again: " << what;
+        ASSERT_EQ(worker.width, here.width) << what;
+        ASSERT_EQ(worker.height, here.height) << what;
+        if (here.width == 0) continue;
+        EXPECT_EQ(*worker.alpha, *here.alpha) << what;
+        EXPECT_EQ(pixels(worker.texture, here.width, here.height), pixels(here.texture, here.width, here.height))
+            << what;
+        const SDL_Point size = sdlplat::scaled_size(here.width, here.height, want.xscale, want.yscale);
+        if (size.x == here.width && size.y == here.height) continue;
+        EXPECT_EQ(pixels(side_by_side.sized(worker, size.x, size.y), size.x, size.y),
+                  pixels(one_by_one.sized(here, size.x, size.y), size.x, size.y))
+            << what;
+    }
+}
+
+// A scaled text is drawn from a copy at the size it lands at, made from its pixels or from its
+// texture: the view gets the pixels a scaled draw of the text itself gives.
+TEST(TextCache, ACopyAtItsSizeDrawsAsTheScaledTextWould) {
+    Offscreen view;
+    sdlplat::TextCache cache(view.window.renderer(),
+                             sdlplat::load_font_map(std::filesystem::path(KW_ASSET_DIR) / "fonts.json"));
+    SDL_Renderer* r = view.window.renderer();
+    const auto background = [&] {
+        for (int i = 0; i < 8; ++i) {
+            SDL_SetRenderDrawColor(r, Uint8(30 * i), Uint8(200 - 20 * i), Uint8(90 + 15 * i), 255);
+            const SDL_Rect band{0, 100 + 40 * i, 1080, 40};
+            SDL_RenderFillRect(r, &band);
+        }
+    };
+    const auto read = [&] {
+        std::vector<Uint32> out(std::size_t(1080) * 420);
+        const SDL_Rect area{0, 100, 1080, 420};
+        SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, out.data(), 1080 * 4);
+        return out;
+    };
+    struct Case {
+        const char* text;
+        bool texture_first;  // the copy is made from the texture rather than the rendered pixels
+        double xscale, yscale;
+        eng::Colour colour;
+        Uint8 alpha;
+    };
+    const std::vector<Case> cases = {
+        {"Kaasbroodje 7.50", false, 0.5, 0.5, eng::c_white, 255},
+        {"Saucijzenbroodje", true, 0.63, 0.63, eng::make_colour(250, 200, 40), 255},
+        {"Worstenbroodje", false, 1.37, 1.37, eng::c_black, 150},
+        {"Krentenbol", true, 0.8, 1.2, eng::make_colour(20, 90, 200), 90},
+    };
+    for (const Case& c : cases) {
+        const sdlplat::TextArt art = c.texture_first ? cache.get("fnt_fortnight", eng::HAlign::left, c.text)
+                                                     : cache.find("fnt_fortnight", eng::HAlign::left, c.text);
+        const SDL_FRect dst{13.37f, 121.6f, float(art.width * c.xscale), float(art.height * c.yscale)};
+        const SDL_Point size = sdlplat::scaled_size(art.width, art.height, c.xscale, c.yscale);
+        SDL_Texture* copy = cache.sized(art, size.x, size.y);
+        ASSERT_NE(copy, nullptr) << c.text;
+        EXPECT_EQ(cache.sized(art, size.x, size.y), copy) << "kept: " << c.text;
+        const auto draw = [&](SDL_Texture* t, const SDL_FRect& to) {
+            background();
+            SDL_SetTextureColorMod(t, eng::red_of(c.colour), eng::green_of(c.colour), eng::blue_of(c.colour));
+            SDL_SetTextureAlphaMod(t, c.alpha);
+            SDL_RenderCopyF(r, t, nullptr, &to);
+            SDL_RenderFlush(r);
+            return read();
+        };
+        const auto from_copy = draw(copy, SDL_FRect{dst.x, dst.y, float(size.x), float(size.y)});
+        EXPECT_EQ(from_copy, draw(cache.texture(art), dst)) << c.text;
+    }
+}
+
+// Draws after a text that is not rendered yet wait with it for the frame's end; they land in
+// the order they were asked for, and the frame looks as it does once the texts are kept.
+TEST_F(CanvasTest, DrawsBehindTextsBeingRenderedKeepTheirOrder) {
+    const auto frame = [&] {
+        view.canvas.begin_frame(1080, 1920);
+        view.canvas.begin_pass(eng::Pass::screen, 0, 0);
+        view.canvas.rect(0, 0, 1080, 600, eng::make_colour(90, 160, 220), 1);
+        view.canvas.set_font("fnt_fortnight");
+        view.canvas.set_halign(eng::HAlign::left);
+        view.canvas.set_colour(eng::c_white);
+        view.canvas.set_alpha(1);
+        view.canvas.text(100, 100, "Broodje", 1, 1);
+        view.canvas.rect(100, 100, 160, 190, eng::make_colour(255, 0, 0), 1);  // over the text's left end
+        view.canvas.text(100, 200, "Kaasbroodje 7.50", 0.55, 0.55);
+        view.canvas.set_colour(eng::c_black);
+        view.canvas.set_alpha(0.25);
+        for (int i = 0; i < 4; ++i) view.canvas.text(104 + i, 304 + i, "Krentenbol", 1, 1);  // a shadow
+        view.canvas.set_colour(eng::c_yellow);
+        view.canvas.set_alpha(1);
+        view.canvas.text(100, 300, "Krentenbol", 1, 1);
+        view.canvas.end_frame();
+        view.read();
+        std::vector<Rgb> out;
+        for (int y = 80; y < 420; ++y)
+            for (int x = 80; x < 800; ++x) out.push_back(view.pixel(x, y));
+        return out;
+    };
+    const std::uint64_t before = view.canvas.texts().renders();
+    const std::vector<Rgb> first = frame();
+    EXPECT_EQ(view.canvas.texts().renders(), before + 3);
+    int not_red = 0;
+    for (int y = 100; y < 190; ++y)
+        for (int x = 100; x < 160; ++x) not_red += view.pixel(x, y) == kRed ? 0 : 1;
+    EXPECT_EQ(not_red, 0) << "the rectangle drawn after the text is over it";
+    EXPECT_EQ(frame(), first);
+    EXPECT_EQ(view.canvas.texts().renders(), before + 3);
+}
+
 }  // namespace
