@@ -250,6 +250,7 @@ void SpriteArt::work(std::stop_token stop) {
                 render(p, lock);
                 continue;
             }
+            ahead_blocked_ = true;  // the frame's end makes room, with a plan
         }
         changed_.wait(lock);  // for room, a frame's wanted pieces or the close
     }
@@ -305,6 +306,7 @@ void SpriteArt::show_room(const std::string& room) {
     // neighbours' come next, ahead of use.
     std::vector<Piece*> own, next;
     wanted_.clear();
+    wanted_list_.clear();
     const auto add = [this](std::vector<Piece*>& to, const std::vector<Piece*>& pieces) {
         for (Piece* p : pieces)
             if (wanted_.insert(p).second) to.push_back(p);
@@ -329,6 +331,8 @@ void SpriteArt::show_room(const std::string& room) {
         urgent_.push_back(p);
     }
     if (plan_) {
+        wanted_list_ = own;
+        wanted_list_.insert(wanted_list_.end(), next.begin(), next.end());
         ahead_ = std::move(next);
         next_ahead_ = 0;
     }
@@ -336,7 +340,7 @@ void SpriteArt::show_room(const std::string& room) {
 }
 
 bool SpriteArt::wanted_here(Piece* p) const {
-    return plan_ ? wanted_.contains(p) : record_ && record_->contains(p);
+    return (plan_ && wanted_.contains(p)) || (record_ && record_->contains(p));
 }
 
 void SpriteArt::free_piece(Piece& p) {
@@ -353,8 +357,22 @@ void SpriteArt::free_piece(Piece& p) {
     bytes_ -= p.bytes;
 }
 
+void SpriteArt::texture_ahead() {
+    Piece* next = nullptr;
+    {
+        std::lock_guard lock(lock_);
+        for (Piece* p : wanted_list_)
+            if (p->state == State::ready) {
+                next = p;
+                break;
+            }
+    }
+    if (next) make_textures(*next, take_surface(*next));
+}
+
 void SpriteArt::end_frame() {
     ++frame_;
+    if (plan_) texture_ahead();
     std::unique_lock lock(lock_);
     if (!broken_.empty()) throw std::runtime_error(broken_);
     const auto held = [](const Piece* p) { return p->state == State::textured || p->state == State::ready; };
@@ -368,16 +386,36 @@ void SpriteArt::end_frame() {
                     free_piece(*p);
         changed_.notify_all();
     }
+    // With a plan, the room's and its neighbours' pieces waiting for room push out, at once, the
+    // pieces no room near wants that this frame did not draw, the longest unseen first.
+    if (plan_ && ahead_blocked_) {
+        ahead_blocked_ = false;
+        std::vector<Piece*> unwanted;
+        for (auto& [name, a] : art_)
+            for (auto& p : a.pieces)
+                if (held(p.get()) && p->drawn + 1 < frame_ && !wanted_here(p.get())) unwanted.push_back(p.get());
+        std::sort(unwanted.begin(), unwanted.end(), [](const Piece* a, const Piece* b) { return a->drawn < b->drawn; });
+        const std::size_t need = next_ahead_ < ahead_.size() ? ahead_[next_ahead_]->bytes : 0;
+        for (Piece* p : unwanted) {
+            if (bytes_ + need <= max_bytes_) break;
+            free_piece(*p);
+        }
+        changed_.notify_all();
+    }
     if (bytes_ <= max_bytes_) return;
     // Drawn pieces not seen lately go first, the longest unseen first; then prepared pieces
     // that were never drawn, or are not wanted in this room.
+    // (With a plan, a texture made ahead and not drawn yet counts as prepared.)
+    const auto prepared = [this](const Piece* p) {
+        return p->state == State::ready || (plan_ && p->state == State::textured && p->drawn == 0);
+    };
     std::vector<Piece*> spare;
     for (auto& [name, a] : art_)
         for (auto& p : a.pieces)
-            if ((p->state == State::textured && idle(p.get())) || (p->state == State::ready && !wanted_here(p.get())))
+            if (prepared(p.get()) ? !wanted_here(p.get()) : p->state == State::textured && idle(p.get()))
                 spare.push_back(p.get());
-    std::sort(spare.begin(), spare.end(), [](const Piece* a, const Piece* b) {
-        const bool a_drawn = a->state == State::textured, b_drawn = b->state == State::textured;
+    std::sort(spare.begin(), spare.end(), [&](const Piece* a, const Piece* b) {
+        const bool a_drawn = !prepared(a), b_drawn = !prepared(b);
         if (a_drawn != b_drawn) return a_drawn;
         return a->drawn < b->drawn;
     });

@@ -68,8 +68,9 @@ public:
     void prepare(const eng::SpriteBank& bank, unsigned workers, const eng::RoomPlan* plan = nullptr);
     // Said before each frame with the room it shows (and as soon as a room change is known).
     void show_room(const std::string& room);
-    // Once a frame: a file a worker found broken is thrown here, naming it; over the budget,
-    // pieces not drawn in the last few frames go.
+    // Once a frame: a file a worker found broken is thrown here, naming it; with a plan, one
+    // prepared piece wanted near becomes textures; over the budget, pieces not drawn in the
+    // last few frames go.
     void end_frame();
 
     std::size_t loaded() const;  // pieces with textures
@@ -112,6 +113,9 @@ private:
     void work(std::stop_token stop);
     bool wanted_here(Piece* p) const;
     void free_piece(Piece& p);  // under lock_
+    // With a plan, once a frame: one prepared piece that the room or a neighbour wants becomes
+    // textures, so that the frame that first draws it need not make them.
+    void texture_ahead();
     void stop_workers();
     int max_texture_width();
 
@@ -126,6 +130,7 @@ private:
     const eng::RoomPlan* plan_ = nullptr;
     std::unordered_map<std::string, std::vector<Piece*>> planned_;  // per room, from the plan
     std::unordered_set<Piece*> wanted_;  // with a plan: the room's and its neighbours' pieces
+    std::vector<Piece*> wanted_list_;    // the same, the room's own first
     std::uint64_t visit_ = 0;
     std::uint64_t sweep_at_ = 0;  // the frame that frees what the rooms before left behind
 
@@ -137,6 +142,7 @@ private:
     std::vector<Piece*> urgent_, checks_, ahead_;
     std::size_t next_urgent_ = 0, next_check_ = 0, next_ahead_ = 0;
     std::string broken_;  // the first file a worker could not render
+    bool ahead_blocked_ = false;  // a piece ahead did not fit the budget
     std::vector<std::jthread> workers_;
 };
 
