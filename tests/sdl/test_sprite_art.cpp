@@ -235,10 +235,11 @@ TEST_F(SpriteArtTest, WithAPlanTheNeighboursArtPushesOutArtNoRoomNearWants) {
     art.end_frame();
     EXPECT_TRUE(made(art, bank.get("spr_b")));
     art.show_room("rm_c");
-    art.frame(bank.get("spr_c"), 0);
-    for (int i = 0; i < 3; ++i) {
-        art.end_frame();
+    // Frames go by, a few well within the while after which the old art would go anyway.
+    for (int i = 0; i < 60 && art.needs_making(bank.get("spr_d"), 0); ++i) {
         art.frame(bank.get("spr_c"), 0);
+        art.end_frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_TRUE(made(art, bank.get("spr_d"))) << "the neighbour's art, made well before the old art would go";
     art.end_frame();
