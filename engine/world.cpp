@@ -69,7 +69,10 @@ Instance* World::spawn(const ObjectType& type, double x, double y, std::string l
     inst->persistent = type.persistent;
     if (!type.sprite.empty()) inst->sprite = &sprites_.get(type.sprite);
     instances_.push_back(std::move(owned));
-    for (const ObjectType* t = &type; t; t = t->parent) members_[t].push_back(inst);
+    for (const ObjectType* t = &type; t; t = t->parent) {
+        members_[t].push_back(inst);
+        if (auto it = pass_indexes_.find(t); it != pass_indexes_.end()) it->second.stale = true;
+    }
     if (drawing_) joined_.push_back(inst);
     if (init) init(*inst);
     inst->on_create();
@@ -191,6 +194,48 @@ std::vector<Instance*> World::instances_in_rect(double x1, double y1, double x2,
     return out;
 }
 
+Instance* World::topmost_in_rect(double x1, double y1, double x2, double y2, std::string_view type) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const ObjectType& t = registry_.get(type);
+    static const std::vector<Instance*> none;
+    const auto found = members_.find(&t);
+    const std::vector<Instance*>& list = found == members_.end() ? none : found->second;
+    if (drawing_ && indexes_trusted_) {
+        auto it = pass_indexes_.find(&t);
+        if (it != pass_indexes_.end() && it->second.stale) {
+            check_unmoved(it->second.index);
+            pass_indexes_.erase(it);
+            it = pass_indexes_.end();
+        }
+        if (indexes_trusted_) {
+            if (it == pass_indexes_.end()) it = pass_indexes_.emplace(&t, PassIndex{TopmostIndex(list)}).first;
+            return it->second.index.topmost(x1, y1, x2, y2);
+        }
+    }
+    Instance* top = nullptr;
+    for (Instance* i : list)
+        if (i->alive_ && i->sprite && i->bbox().meets_rect(x1, y1, x2, y2) && (!top || i->y < top->y)) top = i;
+    return top;
+}
+
+void World::check_unmoved(const TopmostIndex& index) {
+    const Instance* moved = index.moved();
+    if (!moved || !indexes_trusted_) return;
+    indexes_trusted_ = false;
+    const std::string line = "an instance of " + moved->type_name() +
+                             " moved during a draw pass that had indexed its place; the topmost query "
+                             "walks the members from now on";
+    if (options_.strict) throw std::logic_error(line);
+    if (platform_.services.log) platform_.services.log->debug(line);
+}
+
+void World::close_indexes() {
+    auto indexes = std::move(pass_indexes_);
+    pass_indexes_.clear();
+    for (const auto& [type, pass_index] : indexes) check_unmoved(pass_index.index);
+}
+
 Instance* World::instance_in_rect(double x1, double y1, double x2, double y2, std::string_view type) const {
     auto all = instances_in_rect(x1, y1, x2, y2, type);
     return all.empty() ? nullptr : all.front();
@@ -308,6 +353,7 @@ void World::draw_pass(Canvas& c, Pass pass) {
     }
     if (pass == Pass::room) effects_.draw(c, effects_left, std::numeric_limits<std::int64_t>::min());
     drawing_ = false;
+    close_indexes();
 }
 
 void World::draw(Canvas& c) {

@@ -18,6 +18,7 @@
 #include "engine/input.hpp"
 #include "engine/instance.hpp"
 #include "engine/random.hpp"
+#include "engine/rect_index.hpp"
 #include "engine/registry.hpp"
 #include "engine/room.hpp"
 #include "engine/services.hpp"
@@ -107,6 +108,10 @@ public:
     Instance* instance_in_rect(double x1, double y1, double x2, double y2, std::string_view type) const;
     std::vector<Instance*> instances_in_rect(double x1, double y1, double x2, double y2,
                                              std::string_view type) const;
+    // Of those meeting the rectangle, the one with the least y; among equal y the oldest. In a
+    // draw pass it is answered from an index, so no event may move a member of the type there
+    // once the pass has asked (see pass_indexes_).
+    Instance* topmost_in_rect(double x1, double y1, double x2, double y2, std::string_view type);
 
     // Room changes are requests carried out at the end of the step; the last one wins.
     void goto_room(std::string_view room);
@@ -185,6 +190,8 @@ private:
     void draw_pass(Canvas& c, Pass pass);
     void place_joined();
     bool view_covered() const;
+    void check_unmoved(const TopmostIndex& index);
+    void close_indexes();
 
     const Registry& registry_;
     const Rooms& rooms_;
@@ -227,6 +234,21 @@ private:
     std::size_t pass_at_ = 0;        // the one being drawn
     bool drawing_ = false;
     std::vector<Instance*> joined_;  // made while drawing, not yet placed in the order
+
+    // Within a draw pass, topmost_in_rect answers from an index of the type's members, made at
+    // the type's first query in the pass and dropped at its end. The rule that keeps it exact:
+    // from that first query to the pass's end, no event moves such a member or changes its box
+    // (draw events paint, count, create and remove; none moves another instance). Creating a
+    // member makes the index stale, to be made again at the next query; a removed member is
+    // passed over. The pass's end checks the rule: a member that moved is an error in strict
+    // runs, and is otherwise logged once, after which the query walks the members as outside a
+    // draw pass.
+    struct PassIndex {
+        TopmostIndex index;
+        bool stale = false;
+    };
+    std::unordered_map<const ObjectType*, PassIndex> pass_indexes_;
+    bool indexes_trusted_ = true;
 };
 
 }  // namespace eng

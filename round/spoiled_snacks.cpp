@@ -84,11 +84,9 @@ bool SpoiledSnack::placed_anew() {
     // net's height less than 15 steps apart start this snack again from the top.
     const obj_vangnet* n = world().find<obj_vangnet>();
     if (!n) return false;
-    const GoodSnack* top = nullptr;
-    for (eng::Instance* i : world().instances_in_rect(x - 130, y - 100, x + 130, y + 1200, "Parent_goede")) {
-        const auto* good = dynamic_cast<const GoodSnack*>(i);
-        if (good && (!top || good->y < top->y)) top = good;
-    }
+    // Every member of Parent_goede is a good snack.
+    const auto* top = dynamic_cast<const GoodSnack*>(
+        world().topmost_in_rect(x - 130, y - 100, x + 130, y + 1200, "Parent_goede"));
     if (!top) return false;
     const double good_arrives = (n->y - top->y) / top->snelheid;
     const double own_arrives = (n->y - y) / snelheid;
