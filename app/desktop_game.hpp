@@ -37,7 +37,8 @@ public:
           settings_(o.settings_file.empty() ? game::GameSettings::defaults()
                                             : game::GameSettings::from_file(o.settings_file)) {
         // Missing art stops the start here, naming the file; the workers prepare the rest.
-        desktop_.canvas.sprite_art().prepare(sprites_, std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1);
+        desktop_.canvas.sprite_art().prepare(sprites_, std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1,
+                                             &desktop_.room_plan);
         desktop_.log.debug("data from " + assets_.string());
         if (!game::display_fits(o.display.width, o.display.height, o.display.top_inset))
             desktop_.log.debug("a top inset of " + std::to_string(int(o.display.top_inset)) +

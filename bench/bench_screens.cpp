@@ -2,15 +2,18 @@
 // can have), one fresh game per benchmark:
 // - a frame of each screen (step, draw and show), overlays included, with the worst frame seen;
 // - the first frames of each room as a player meets it: the intro runs at 60 steps a second until
-//   the earliest tap may leave it, then the room starts, and its first frames (new art and all)
-//   are timed. No frame should take longer than one (16.7 ms).
+//   the earliest tap may leave it, then the rooms on the shortest way there (by the room plan's
+//   neighbours) each show for half a second, as a quick player's would, and the room's first
+//   frames (new art and all) are timed. No frame should take longer than one (16.7 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -76,6 +79,22 @@ public:
     void go(const std::string& room) {
         world().destroy_all("obj_starter");
         world().goto_room(room);
+    }
+    // The rooms after this one on the shortest way to `room`, moving only to neighbours.
+    std::vector<std::string> way_to(const std::string& room) {
+        const eng::RoomPlan& plan = game_.desktop().room_plan;
+        std::map<std::string, std::string> came_from{{world().room_name(), ""}};
+        std::deque<std::string> open{world().room_name()};
+        while (!open.empty() && !came_from.contains(room)) {
+            const std::string at = open.front();
+            open.pop_front();
+            for (const std::string& n : plan.near(at))
+                if (came_from.emplace(n, at).second) open.push_back(n);
+        }
+        std::vector<std::string> way;
+        for (std::string at = room; came_from.contains(at) && !came_from[at].empty(); at = came_from[at])
+            way.insert(way.begin(), at);
+        return way;
     }
 
 private:
@@ -190,8 +209,17 @@ void BM_FirstFramesOfRoom(benchmark::State& state, const std::string& room) {
     for (auto _ : state) {
         Session s;
         s.intro_in_real_time();
+        const std::vector<std::string> way = s.way_to(room);
+        if (way.empty() || way.back() != room) {
+            state.SkipWithError(("no way to " + room).c_str());
+            return;
+        }
+        for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+            s.go(way[i]);
+            for (int f = 0; f < 30; ++f) s.paced_frame();
+        }
         s.go(room);
-        s.frame();  // the step that leaves the intro
+        s.frame();  // the step that leaves the room before
         first = s.paced_frame();
         worst = first;
         // The rest of the room's first second: art that shows a little later, the first sounds.

@@ -29,6 +29,9 @@ public:
 
     // Called once per step by the world; headless voices end after their length in steps.
     virtual void advance_step() {}
+    // Said by the world as it enters a room, before the room's instances and code run: a
+    // backend may make ready what the room and its neighbours play, and let go of the rest.
+    virtual void room_entered(const std::string& room) { (void)room; }
 };
 
 }  // namespace eng

@@ -249,6 +249,7 @@ void World::restart_room() { pending_room_ = room_; }
 
 void World::enter_room(const RoomDef& room) {
     room_ = &room;
+    if (platform_.sound) platform_.sound->room_entered(room.name);
     layers_ = room.layers;
     camera_ = Camera{0, 0, 1080, view_height_};
     // Persistent instances bring their layers into a room that lacks them.

@@ -14,7 +14,7 @@ void RecordingSound::keep(SoundCall call) {
 }
 
 void RecordingSound::record(const std::string& op, const std::string& sound) {
-    keep(SoundCall{op, sound, 0, false, 1, 1, step_});
+    keep(SoundCall{op, sound, 0, false, 1, 1, step_, room_});
 }
 
 eng::VoiceId RecordingSound::play(const std::string& sound, int priority, bool loop, double gain, double pitch) {
@@ -22,7 +22,7 @@ eng::VoiceId RecordingSound::play(const std::string& sound, int priority, bool l
     const double steps = std::max(1.0, std::ceil(seconds * 60.0 / (pitch > 0 ? pitch : 1)));
     const eng::VoiceId id = next_id_++;
     voices_.push_back(Voice{id, sound, priority, loop, false, steps});
-    keep(SoundCall{"play", sound, priority, loop, gain, pitch, step_});
+    keep(SoundCall{"play", sound, priority, loop, gain, pitch, step_, room_});
     return id;
 }
 

@@ -21,6 +21,7 @@ struct SoundCall {
     double gain = 1;
     double pitch = 1;
     std::uint64_t step = 0;
+    std::string room;  // the room entered last when the call came
 };
 
 class RecordingSound : public eng::Sound {
@@ -38,6 +39,7 @@ public:
     void stop_all() override;
     std::vector<std::string> paused_sounds() const override;
     void advance_step() override;
+    void room_entered(const std::string& room) override { room_ = room; }
 
     // The calls kept: the most recent ones, so that a long run does not grow without end (a test
     // sees every call of far more steps than it runs).
@@ -64,6 +66,7 @@ private:
     std::deque<SoundCall> calls_;
     eng::VoiceId next_id_ = 1;
     std::uint64_t step_ = 0;
+    std::string room_;
 };
 
 }  // namespace headless

@@ -21,6 +21,12 @@ WindowOptions window_options(const DesktopOptions& o) {
     w.view_height = o.view_height;
     return w;
 }
+
+MixerOptions mixer_options(const DesktopOptions& o, const eng::RoomPlan& plan) {
+    MixerOptions m = o.mixer;
+    m.rooms = &plan;
+    return m;
+}
 }  // namespace
 
 Desktop::Desktop(const DesktopOptions& o)
@@ -30,10 +36,11 @@ Desktop::Desktop(const DesktopOptions& o)
       vibration(log),
       links(log, notices),
       review(log),
+      room_plan(eng::RoomPlan::load(o.assets / "room_plan.json")),
       window(window_options(o)),
       canvas(window, o.assets / "fonts.json"),
       sounds(std::make_unique<synth::SoundBook>(synth::SoundBook::load(o.assets / "sounds.json"))),
-      sound(make_book_sound(*sounds, o.mixer)) {
+      sound(make_book_sound(*sounds, mixer_options(o, room_plan))) {
     if (sound->without_device()) log.debug("no sound device: playing without sound");
     log.debug("renderer " + window.renderer_name() + ", audio " + sound->driver() + ", audio open in " +
               std::to_string(int(sound->startup_seconds() * 1000)) + " ms");

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/room_plan.hpp"
 #include "engine/world.hpp"
 #include "platform/desktop.hpp"
 #include "platform/sdl/event_pump.hpp"
@@ -26,7 +27,7 @@ struct DesktopOptions {
     int view_height = 1920;
     eng::DisplayInfo display;                     // what the game is told about the screen
     std::filesystem::path save_dir;               // empty: the per-user folder
-    std::filesystem::path assets = KW_ASSET_DIR;  // fonts.json and sounds.json
+    std::filesystem::path assets = KW_ASSET_DIR;  // fonts.json, sounds.json and room_plan.json
     std::filesystem::path log_file;               // empty: stderr only
     WindowOptions window;                         // its view height is taken from view_height
     MixerOptions mixer;
@@ -57,6 +58,8 @@ public:
     desktop::Links links;
     desktop::Review review;
     desktop::TimeSeeds seeds;
+    // What each room draws and plays and the rooms next to it: the art and sound made ahead.
+    eng::RoomPlan room_plan;
     Window window;
     SdlCanvas canvas;
     EventPump pump;

@@ -85,7 +85,10 @@ std::vector<std::int16_t> resample(const PcmBuffer& pcm, double pitch, int devic
 }
 
 MixerSound::MixerSound(std::vector<std::string> names, Render render, MixerOptions options)
-    : render_(std::move(render)), max_pitched_bytes_(options.pitched_bytes), step_clock_(options.step_clock) {
+    : render_(std::move(render)),
+      plan_(options.rooms),
+      max_pitched_bytes_(options.pitched_bytes),
+      step_clock_(options.step_clock) {
     const auto start = std::chrono::steady_clock::now();
     open_audio(options);
     for (std::string& name : names) pcm_.emplace(std::move(name), Slot{});
@@ -113,19 +116,75 @@ void MixerSound::render_into(Slot& slot, const std::string& sound, std::unique_l
 
 void MixerSound::render_in_background(unsigned workers) {
     stop_workers();
+    {
+        std::lock_guard lock(lock_);
+        if (!plan_) {
+            queued_.clear();
+            for (const auto& [name, slot] : pcm_) queued_.push_back(name);
+            next_queued_ = 0;
+        }
+    }
     auto work = [this](std::stop_token stop) {
         std::unique_lock lock(lock_);
-        for (auto& [name, slot] : pcm_) {
-            if (stop.stop_requested() || failed_) return;
-            if (!slot.pcm && !slot.rendering) render_into(slot, name, lock);
+        while (!stop.stop_requested() && !failed_) {
+            if (next_queued_ < queued_.size()) {
+                auto it = pcm_.find(queued_[next_queued_++]);
+                if (it != pcm_.end() && !it->second.pcm && !it->second.rendering) render_into(it->second, it->first, lock);
+                continue;
+            }
+            if (!plan_) return;  // all made: nothing more comes
+            queue_changed_.wait(lock);
         }
     };
     for (unsigned i = 0; i < std::max(1u, workers); ++i) workers_.emplace_back(work);
 }
 
 void MixerSound::stop_workers() {
-    for (std::jthread& w : workers_) w.request_stop();
+    {
+        // Under the lock: a worker sees the stop before it waits, or is waiting for the call.
+        std::lock_guard lock(lock_);
+        for (std::jthread& w : workers_) w.request_stop();
+    }
+    queue_changed_.notify_all();
     workers_.clear();  // joins: each ends after the sound it is rendering
+}
+
+void MixerSound::release(const std::string& sound, Slot& slot) {
+    for (auto c = chunks_.lower_bound({sound, 0}); c != chunks_.end() && c->first.first == sound;) {
+        if (c->first.second != 100) pitched_bytes_ -= c->second.samples.size() * sizeof(std::int16_t);
+        c = chunks_.erase(c);
+    }
+    slot.pcm.reset();
+}
+
+void MixerSound::room_entered(const std::string& room) {
+    room_ = room;
+    if (!plan_) return;
+    std::vector<std::string> wanted;  // the room's own first
+    const auto want = [&](const std::string& s) {
+        if (std::find(wanted.begin(), wanted.end(), s) == wanted.end()) wanted.push_back(s);
+    };
+    for (const std::string& r : plan_->near(room)) {
+        if (const eng::RoomPlan::Row* row = plan_->find(r))
+            for (const std::string& s : row->sounds) want(s);
+        if (auto it = played_in_.find(r); it != played_in_.end())
+            for (const std::string& s : it->second) want(s);
+    }
+    std::lock_guard lock(lock_);
+    for (auto& [name, slot] : pcm_)
+        if (slot.pcm && std::find(wanted.begin(), wanted.end(), name) == wanted.end() && !is_playing(name))
+            release(name, slot);
+    queued_.clear();
+    next_queued_ = 0;
+    for (const std::string& s : wanted)
+        if (auto it = pcm_.find(s); it != pcm_.end() && !it->second.pcm && !it->second.rendering) queued_.push_back(s);
+    queue_changed_.notify_all();
+}
+
+bool MixerSound::holds(const std::string& sound) {
+    std::lock_guard lock(lock_);
+    auto it = pcm_.find(sound);
+    return it != pcm_.end() && it->second.pcm != nullptr;
 }
 
 void MixerSound::open_audio(const MixerOptions& options) {
@@ -256,6 +315,7 @@ int MixerSound::free_channel(int priority) {
 eng::VoiceId MixerSound::play(const std::string& sound, int priority, bool loop, double gain, double pitch) {
     const double p = pitch > 0 ? pitch : 1;
     Mix_Chunk* c = chunk(sound, p);
+    if (plan_) played_in_[room_].insert(sound);
     const int ch = free_channel(priority);
     if (ch < 0) return 0;
     Mix_Volume(ch, int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)));

@@ -3,8 +3,10 @@
 // one. The mixer runs mono at the synthesizer's rate (SDL widens it for the device), so a
 // buffer is played as it is, without a copy. SDL_mixer has no pitch, so a pitched sound is a
 // resampled copy, made once per sound and pitch (to the hundredth) and kept while the copies
-// fit their budget. Without a sound device the dummy driver stands in, so the game runs the
-// same, silently.
+// fit their budget. With a room plan, a sound's buffer is held while the room showing or one
+// next to it may play it, or while it plays: entering a room lets go of the others and has
+// the workers render what the room and its neighbours play. Without a sound device the dummy
+// driver stands in, so the game runs the same, silently.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -15,11 +17,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/room_plan.hpp"
 #include "engine/sound.hpp"
 
 namespace sdlplat {
@@ -42,6 +46,9 @@ struct MixerOptions {
     // an offscreen run goes faster than real time, and what the game hears of its sounds (one
     // still playing or not) must not depend on how fast the machine is.
     bool step_clock = false;
+    // The sounds each room plays and the rooms next to it; none: every sound is rendered in the
+    // background and kept. It must outlive the mixer.
+    const eng::RoomPlan* rooms = nullptr;
 };
 
 // Mono 16-bit played `pitch` times faster, as interleaved frames for a device's rate and
@@ -72,15 +79,22 @@ public:
     std::vector<std::string> paused_sounds() const override;
     // With the step clock: each unpaused voice is one step further on.
     void advance_step() override;
+    // With a room plan: buffers no longer wanted go (unless they play), and the workers render
+    // what the room and its neighbours play (their plan's and what they played before), the
+    // room's own first.
+    void room_entered(const std::string& room) override;
 
     // The app is away: every voice holds where it is, the game's own pauses untouched; on wake
     // exactly those voices go on.
     void suspend();
     void wake();
 
-    // Renders every buffer not yet made on `workers` threads while the game goes on; a sound
-    // played before its turn is rendered (or waited for) by the caller.
+    // Renders buffers not yet made on `workers` threads while the game goes on: every one, or
+    // with a room plan those the rooms entered want. A sound played before its turn is rendered
+    // (or waited for) by the caller.
     void render_in_background(unsigned workers);
+    // Whether a sound's buffer is held now.
+    bool holds(const std::string& sound);
 
     const std::string& driver() const { return driver_; }
     // No sound device opened: the dummy driver plays, unheard.
@@ -114,6 +128,7 @@ private:
     Mix_Chunk* chunk(const std::string& sound, double pitch);
     void render_into(Slot& slot, const std::string& sound, std::unique_lock<std::mutex>& lock);
     void trim_pitched(const std::pair<std::string, int>& keep);
+    void release(const std::string& sound, Slot& slot);  // under lock_
     void stop_workers();
     bool alive(int channel) const;
     int free_channel(int priority);
@@ -124,6 +139,12 @@ private:
     Render render_;
     std::mutex lock_;
     std::condition_variable rendered_;
+    std::condition_variable queue_changed_;
+    std::vector<std::string> queued_;  // what the workers render, in order; under lock_
+    std::size_t next_queued_ = 0;
+    const eng::RoomPlan* plan_ = nullptr;
+    std::string room_;
+    std::map<std::string, std::set<std::string>> played_in_;  // per room, with a plan
     std::vector<std::jthread> workers_;
     std::exception_ptr failed_;                             // a worker's failure, thrown on the next play
     std::map<std::pair<std::string, int>, Buffer> chunks_;  // by sound and pitch in hundredths

@@ -182,7 +182,17 @@ void SpriteArt::preload(const eng::SpriteBank& bank) {
             if (p->sheets.empty()) make_textures(*p, take_surface(*p));
 }
 
-void SpriteArt::prepare(const eng::SpriteBank& bank, unsigned workers) {
+void SpriteArt::prepare(const eng::SpriteBank& bank, unsigned workers, const eng::RoomPlan* plan) {
+    plan_ = plan;
+    planned_.clear();
+    if (plan)
+        for (const auto& [room, row] : plan->rooms()) {
+            std::vector<Piece*>& list = planned_[room];
+            for (const std::string& name : row.art) {
+                const auto [s, file] = eng::find_art_piece(bank, name);
+                list.push_back(art(*s).pieces[std::size_t(file)].get());
+            }
+        }
     std::vector<Piece*> pieces;
     for (const eng::Sprite& s : bank.all())
         for (auto& p : art(s).pieces) {
@@ -192,9 +202,10 @@ void SpriteArt::prepare(const eng::SpriteBank& bank, unsigned workers) {
             pieces.push_back(p.get());
         }
     stop_workers();
-    // Ahead of use in the manifest's order, each sprite's first frame before any later one: a
-    // screen shows most sprites at their first frame, and several backdrops are frames of one.
-    std::vector<Piece*> ahead = pieces;
+    // Without a plan, ahead of use in the manifest's order, each sprite's first frame before any
+    // later one: a screen shows most sprites at their first frame, and several backdrops are
+    // frames of one. With one, each room that shows says what comes ahead.
+    std::vector<Piece*> ahead = plan ? std::vector<Piece*>{} : pieces;
     std::stable_sort(ahead.begin(), ahead.end(), [](const Piece* a, const Piece* b) { return a->index < b->index; });
     {
         std::lock_guard lock(lock_);
@@ -230,7 +241,7 @@ void SpriteArt::work(std::stop_token stop) {
         }
         if (next_ahead_ < ahead_.size()) {
             Piece& p = *ahead_[next_ahead_];
-            if (p.state != State::waiting || p.shown) {
+            if (p.state != State::waiting || (p.shown && !plan_)) {
                 ++next_ahead_;
                 continue;
             }
@@ -239,6 +250,7 @@ void SpriteArt::work(std::stop_token stop) {
                 render(p, lock);
                 continue;
             }
+            ahead_blocked_ = true;  // the frame's end makes room, with a plan
         }
         changed_.wait(lock);  // for room, a frame's wanted pieces or the close
     }
@@ -282,26 +294,59 @@ void SpriteArt::show_room(const std::string& room) {
     record_ = &drawn_in_[room];
     ++visit_;
     sweep_at_ = frame_ + kKeepFrames + 1;
-    // What the room drew before is made first, the latest drawn first, as much as the budget holds.
-    std::vector<Piece*> before(record_->begin(), record_->end());
-    std::sort(before.begin(), before.end(), [](const Piece* a, const Piece* b) { return a->drawn > b->drawn; });
+    // What the room drew before, the latest drawn first.
+    const auto drawn_before = [this](const std::string& r) {
+        auto it = drawn_in_.find(r);
+        std::vector<Piece*> before;
+        if (it != drawn_in_.end()) before.assign(it->second.begin(), it->second.end());
+        std::sort(before.begin(), before.end(), [](const Piece* a, const Piece* b) { return a->drawn > b->drawn; });
+        return before;
+    };
+    // The room's own pieces are made first, as much as the budget holds; with a plan, its
+    // neighbours' come next, ahead of use.
+    std::vector<Piece*> own, next;
+    wanted_.clear();
+    wanted_list_.clear();
+    const auto add = [this](std::vector<Piece*>& to, const std::vector<Piece*>& pieces) {
+        for (Piece* p : pieces)
+            if (wanted_.insert(p).second) to.push_back(p);
+    };
+    if (plan_) {
+        const std::vector<std::string> near = plan_->near(room);
+        for (std::size_t i = 0; i < near.size(); ++i) {
+            auto planned = planned_.find(near[i]);
+            if (planned != planned_.end()) add(i == 0 ? own : next, planned->second);
+            add(i == 0 ? own : next, drawn_before(near[i]));
+        }
+    } else {
+        own = drawn_before(room);
+    }
     std::lock_guard lock(lock_);
     if (next_urgent_ == urgent_.size()) urgent_.clear(), next_urgent_ = 0;
     std::size_t queued = 0;
-    for (Piece* p : before) {
+    for (Piece* p : own) {
         if (p->state != State::waiting) continue;
         if (queued + p->bytes > max_bytes_) break;
         queued += p->bytes;
         urgent_.push_back(p);
     }
+    if (plan_) {
+        wanted_list_ = own;
+        wanted_list_.insert(wanted_list_.end(), next.begin(), next.end());
+        ahead_ = std::move(next);
+        next_ahead_ = 0;
+    }
     changed_.notify_all();
 }
 
-bool SpriteArt::wanted_here(Piece* p) const { return record_ && record_->contains(p); }
+bool SpriteArt::wanted_here(Piece* p) const {
+    return (plan_ && wanted_.contains(p)) || (record_ && record_->contains(p));
+}
 
 void SpriteArt::free_piece(Piece& p) {
-    // A piece prepared ahead that never showed is prepared again once there is room.
-    if (p.state == State::ready && !p.shown) {
+    // A piece prepared ahead that never showed is prepared again once there is room (with a
+    // plan, while it is still wanted).
+    if (p.state == State::ready && !p.shown && (!plan_ || wanted_here(&p))) {
         ahead_.erase(ahead_.begin(), ahead_.begin() + std::ptrdiff_t(next_ahead_));
         next_ahead_ = 0;
         ahead_.push_back(&p);
@@ -312,29 +357,65 @@ void SpriteArt::free_piece(Piece& p) {
     bytes_ -= p.bytes;
 }
 
+void SpriteArt::texture_ahead() {
+    Piece* next = nullptr;
+    {
+        std::lock_guard lock(lock_);
+        for (Piece* p : wanted_list_)
+            if (p->state == State::ready) {
+                next = p;
+                break;
+            }
+    }
+    if (next) make_textures(*next, take_surface(*next));
+}
+
 void SpriteArt::end_frame() {
     ++frame_;
+    if (plan_) texture_ahead();
     std::unique_lock lock(lock_);
     if (!broken_.empty()) throw std::runtime_error(broken_);
     const auto held = [](const Piece* p) { return p->state == State::textured || p->state == State::ready; };
     const auto idle = [this](const Piece* p) { return p->drawn + kKeepFrames < frame_; };
-    // A while after a room change: what earlier rooms drew, and this one has not, goes.
+    // A while after a room change: what earlier rooms drew, and this one has not, goes; with a
+    // plan, so does what was made ahead for rooms that are no longer one move away.
     if (frame_ == sweep_at_) {
         for (auto& [name, a] : art_)
             for (auto& p : a.pieces)
-                if (held(p.get()) && p->drawn > 0 && idle(p.get()) && !wanted_here(p.get())) free_piece(*p);
+                if (held(p.get()) && (p->drawn > 0 || plan_) && idle(p.get()) && !wanted_here(p.get()))
+                    free_piece(*p);
+        changed_.notify_all();
+    }
+    // With a plan, the room's and its neighbours' pieces waiting for room push out, at once, the
+    // pieces no room near wants that this frame did not draw, the longest unseen first.
+    if (plan_ && ahead_blocked_) {
+        ahead_blocked_ = false;
+        std::vector<Piece*> unwanted;
+        for (auto& [name, a] : art_)
+            for (auto& p : a.pieces)
+                if (held(p.get()) && p->drawn + 1 < frame_ && !wanted_here(p.get())) unwanted.push_back(p.get());
+        std::sort(unwanted.begin(), unwanted.end(), [](const Piece* a, const Piece* b) { return a->drawn < b->drawn; });
+        const std::size_t need = next_ahead_ < ahead_.size() ? ahead_[next_ahead_]->bytes : 0;
+        for (Piece* p : unwanted) {
+            if (bytes_ + need <= max_bytes_) break;
+            free_piece(*p);
+        }
         changed_.notify_all();
     }
     if (bytes_ <= max_bytes_) return;
     // Drawn pieces not seen lately go first, the longest unseen first; then prepared pieces
     // that were never drawn, or are not wanted in this room.
+    // (With a plan, a texture made ahead and not drawn yet counts as prepared.)
+    const auto prepared = [this](const Piece* p) {
+        return p->state == State::ready || (plan_ && p->state == State::textured && p->drawn == 0);
+    };
     std::vector<Piece*> spare;
     for (auto& [name, a] : art_)
         for (auto& p : a.pieces)
-            if ((p->state == State::textured && idle(p.get())) || (p->state == State::ready && !wanted_here(p.get())))
+            if (prepared(p.get()) ? !wanted_here(p.get()) : p->state == State::textured && idle(p.get()))
                 spare.push_back(p.get());
-    std::sort(spare.begin(), spare.end(), [](const Piece* a, const Piece* b) {
-        const bool a_drawn = a->state == State::textured, b_drawn = b->state == State::textured;
+    std::sort(spare.begin(), spare.end(), [&](const Piece* a, const Piece* b) {
+        const bool a_drawn = !prepared(a), b_drawn = !prepared(b);
         if (a_drawn != b_drawn) return a_drawn;
         return a->drawn < b->drawn;
     });

@@ -1,12 +1,15 @@
 // Sprite art as textures. Each art file of a sprite (all its frames side by side, or one frame)
 // is a piece, rasterized at the size the manifest gives it. Worker threads check every file at
-// start-up and rasterize pieces ahead of their first draw, first frames first, while the art
-// held fits its byte budget; pieces a frame wants before their turn are made at once, by the
-// workers and the game's thread side by side. Pieces not drawn
-// for a while go when the budget is exceeded, the least recently drawn first. Each room keeps a
-// record of the pieces drawn while it showed: entering it again makes those first, and a while
-// after a room change the pieces of other rooms that have not been drawn since go. Textures without
-// a single see-through pixel are marked opaque so they can be drawn without blending.
+// start-up and rasterize pieces ahead of their first draw while the art held fits its byte
+// budget; pieces a frame wants before their turn are made at once, by the workers and the
+// game's thread side by side. Each room keeps a record of the pieces drawn while it showed.
+// With a room plan, a room that shows has its own pieces (the plan's and its record's) made
+// first, then its neighbours' ahead; a while after a room change, pieces that neither the room
+// nor a neighbour wants and that have not been drawn since go. Without one, pieces are made
+// ahead in the manifest's order, first frames first, and a room change lets go of other rooms'
+// drawn pieces only. Pieces not drawn for a while go when the budget is exceeded, the least
+// recently drawn first. Textures without a single see-through pixel are marked opaque so they
+// can be drawn without blending.
 #pragma once
 
 #include <SDL.h>
@@ -24,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/room_plan.hpp"
 #include "engine/sprites.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
@@ -42,7 +46,9 @@ bool fully_opaque(const SDL_Surface& argb);
 
 class SpriteArt {
 public:
-    explicit SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(112) << 20);
+    // The default budget holds the art of the room showing and of its neighbours, the home
+    // screen's being the largest (73 MB), with room for art a room draws beyond its plan.
+    explicit SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(80) << 20);
     ~SpriteArt();
     SpriteArt(const SpriteArt&) = delete;
     SpriteArt& operator=(const SpriteArt&) = delete;
@@ -56,13 +62,15 @@ public:
     void make(const std::vector<std::pair<const eng::Sprite*, int>>& frames);
     // Every piece now, on this thread, whatever the budget (tools, benchmarks).
     void preload(const eng::SpriteBank& bank);
-    // Throws naming the first missing art file; then `workers` threads check that every file
-    // renders and rasterize pieces ahead while there is room.
-    void prepare(const eng::SpriteBank& bank, unsigned workers);
-    // Said before each frame with the room it shows.
+    // Throws naming the first missing art file, or a piece of the plan the bank lacks; then
+    // `workers` threads check that every file renders and rasterize pieces ahead while there
+    // is room: the plan's, room by room, or without one every piece. The plan must outlive this.
+    void prepare(const eng::SpriteBank& bank, unsigned workers, const eng::RoomPlan* plan = nullptr);
+    // Said before each frame with the room it shows (and as soon as a room change is known).
     void show_room(const std::string& room);
-    // Once a frame: a file a worker found broken is thrown here, naming it; over the budget,
-    // pieces not drawn in the last few frames go.
+    // Once a frame: a file a worker found broken is thrown here, naming it; with a plan, one
+    // prepared piece wanted near becomes textures; over the budget, pieces not drawn in the
+    // last few frames go.
     void end_frame();
 
     std::size_t loaded() const;  // pieces with textures
@@ -105,6 +113,9 @@ private:
     void work(std::stop_token stop);
     bool wanted_here(Piece* p) const;
     void free_piece(Piece& p);  // under lock_
+    // With a plan, once a frame: one prepared piece that the room or a neighbour wants becomes
+    // textures, so that the frame that first draws it need not make them.
+    void texture_ahead();
     void stop_workers();
     int max_texture_width();
 
@@ -116,6 +127,10 @@ private:
     std::string room_;
     std::unordered_map<std::string, std::unordered_set<Piece*>> drawn_in_;  // per room
     std::unordered_set<Piece*>* record_ = nullptr;  // the room showing now
+    const eng::RoomPlan* plan_ = nullptr;
+    std::unordered_map<std::string, std::vector<Piece*>> planned_;  // per room, from the plan
+    std::unordered_set<Piece*> wanted_;  // with a plan: the room's and its neighbours' pieces
+    std::vector<Piece*> wanted_list_;    // the same, the room's own first
     std::uint64_t visit_ = 0;
     std::uint64_t sweep_at_ = 0;  // the frame that frees what the rooms before left behind
 
@@ -127,6 +142,7 @@ private:
     std::vector<Piece*> urgent_, checks_, ahead_;
     std::size_t next_urgent_ = 0, next_check_ = 0, next_ahead_ = 0;
     std::string broken_;  // the first file a worker could not render
+    bool ahead_blocked_ = false;  // a piece ahead did not fit the budget
     std::vector<std::jthread> workers_;
 };
 

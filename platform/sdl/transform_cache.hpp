@@ -42,7 +42,7 @@ struct Transformed {
 
 class TransformCache {
 public:
-    TransformCache(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(20) << 20)
+    TransformCache(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(10) << 20)
         : renderer_(renderer), max_bytes_(max_bytes) {}
 
     // The copy for a key, made on the key's second request (drawn into a new texture, then the

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <numbers>
 #include <thread>
@@ -220,6 +222,57 @@ TEST(MixerSound, RendersInTheBackgroundAndAPlayTakesItsSoundFirst) {
     std::lock_guard hold(lock);
     std::sort(rendered.begin(), rendered.end());
     EXPECT_EQ(rendered, (std::vector<std::string>{"snd_a", "snd_b", "snd_c", "snd_d"}));  // each once
+}
+
+// With a room plan: entering a room has the workers render what it and its neighbours play,
+// and lets go of the other buffers unless they play; a sound played that is not held is
+// rendered at once, and what a room played is held for it from then on.
+TEST(MixerSound, WithARoomPlanBuffersAreHeldForTheRoomAndItsNeighbours) {
+    eng::RoomPlan plan;
+    plan.row("rm_a") = {{}, {"snd_a"}, {"rm_b"}};
+    plan.row("rm_b") = {{}, {"snd_b"}, {"rm_a", "rm_c"}};
+    plan.row("rm_c") = {{}, {"snd_c"}, {}};
+    std::map<std::string, int> renders;
+    std::mutex lock;
+    sdlplat::MixerOptions o;
+    o.driver = "no-such-driver";
+    o.render_at_start = false;
+    o.step_clock = true;
+    o.rooms = &plan;
+    MixerSound sound(
+        {"snd_a", "snd_b", "snd_c", "snd_d"},
+        [&](const std::string& name) {
+            std::lock_guard hold(lock);
+            ++renders[name];
+            return tone(0.05);
+        },
+        o);
+    sound.render_in_background(2);
+    const auto held = [&](const char* name) {
+        for (int i = 0; i < 100 && !sound.holds(name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return sound.holds(name);
+    };
+    sound.room_entered("rm_a");
+    EXPECT_TRUE(held("snd_a"));
+    EXPECT_TRUE(held("snd_b")) << "the neighbour's sound";
+    EXPECT_FALSE(sound.holds("snd_c"));
+    EXPECT_GT(sound.play("snd_a", 1, true, 1, 1), 0);
+    sound.room_entered("rm_c");
+    EXPECT_TRUE(held("snd_c"));
+    EXPECT_FALSE(sound.holds("snd_b"));
+    EXPECT_TRUE(sound.holds("snd_a")) << "let go of while it plays";
+    sound.stop("snd_a");
+    EXPECT_GT(sound.play("snd_b", 1, false, 1, 1), 0) << "rendered again, at once";
+    EXPECT_GT(sound.play("snd_d", 1, false, 1, 1), 0);
+    for (int i = 0; i < 10; ++i) sound.advance_step();
+    sound.room_entered("rm_c");
+    EXPECT_FALSE(sound.holds("snd_a"));
+    sound.room_entered("rm_b");
+    EXPECT_TRUE(held("snd_d")) << "played in a neighbour before";
+    EXPECT_TRUE(held("snd_a"));
+    std::lock_guard hold(lock);
+    EXPECT_EQ(renders["snd_a"], 2) << "let go of in rm_c, wanted again next to rm_a";
+    EXPECT_EQ(renders["snd_b"], 2);
 }
 
 TEST(Resample, PitchAndRateChangeTheLength) {

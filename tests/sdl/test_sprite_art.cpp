@@ -182,3 +182,86 @@ TEST_F(SpriteArtTest, APreparedPieceFreedForRoomIsPreparedAgainLater) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three rooms in a row, a - b - c, each drawing its own square; spr_d is in no room.
+eng::RoomPlan three_rooms() {
+    eng::RoomPlan plan;
+    plan.row("rm_a") = {{"spr_a"}, {}, {"rm_b"}};
+    plan.row("rm_b") = {{"spr_b"}, {}, {"rm_a", "rm_c"}};
+    plan.row("rm_c") = {{"spr_c"}, {}, {}};
+    return plan;
+}
+
+// With a plan, the room's art and its neighbours' are made before anything is drawn; art of
+// rooms further away waits, and a while after a move the art no room near wants goes.
+TEST_F(SpriteArtTest, WithAPlanTheArtOfTheRoomAndItsNeighboursIsMadeAheadAndTheRestGoes) {
+    eng::SpriteBank bank = squares({"spr_a", "spr_b", "spr_c", "spr_d"});
+    const eng::RoomPlan plan = three_rooms();
+    sdlplat::SpriteArt art(view.window.renderer());
+    art.prepare(bank, 2, &plan);
+    art.show_room("rm_a");
+    EXPECT_TRUE(made(art, bank.get("spr_a")));
+    EXPECT_TRUE(made(art, bank.get("spr_b"))) << "the neighbour's art";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(art.bytes(), 80000u) << "art of no room near was made";
+    art.show_room("rm_b");
+    EXPECT_TRUE(made(art, bank.get("spr_c")));
+    art.show_room("rm_c");
+    for (int i = 0; i < 130; ++i) {
+        art.frame(bank.get("spr_c"), 0);
+        art.end_frame();
+    }
+    EXPECT_EQ(art.bytes(), 40000u);
+    EXPECT_TRUE(art.needs_making(bank.get("spr_a"), 0));
+    EXPECT_TRUE(art.needs_making(bank.get("spr_b"), 0));
+    EXPECT_TRUE(art.needs_making(bank.get("spr_d"), 0));
+}
+
+// When the neighbours' art does not fit beside what earlier rooms left, that goes at the next
+// frame's end rather than a while later.
+TEST_F(SpriteArtTest, WithAPlanTheNeighboursArtPushesOutArtNoRoomNearWants) {
+    eng::SpriteBank bank = squares({"spr_a", "spr_b", "spr_c", "spr_d"});
+    eng::RoomPlan plan;  // two pairs of rooms: a - b and c - d
+    plan.row("rm_a") = {{"spr_a"}, {}, {"rm_b"}};
+    plan.row("rm_b") = {{"spr_b"}, {}, {"rm_a"}};
+    plan.row("rm_c") = {{"spr_c"}, {}, {"rm_d"}};
+    plan.row("rm_d") = {{"spr_d"}, {}, {"rm_c"}};
+    sdlplat::SpriteArt art(view.window.renderer(), 80000);
+    art.prepare(bank, 2, &plan);
+    art.show_room("rm_a");
+    art.frame(bank.get("spr_a"), 0);
+    art.end_frame();
+    EXPECT_TRUE(made(art, bank.get("spr_b")));
+    art.show_room("rm_c");
+    // Frames go by, a few well within the while after which the old art would go anyway.
+    for (int i = 0; i < 60 && art.needs_making(bank.get("spr_d"), 0); ++i) {
+        art.frame(bank.get("spr_c"), 0);
+        art.end_frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(made(art, bank.get("spr_d"))) << "the neighbour's art, made well before the old art would go";
+    art.end_frame();
+    EXPECT_EQ(art.bytes(), 80000u);
+    EXPECT_TRUE(art.needs_making(bank.get("spr_a"), 0));
+    EXPECT_TRUE(art.needs_making(bank.get("spr_b"), 0));
+}
+
+// A plan is read against the sprites: a piece no sprite has stops the start, naming it.
+TEST_F(SpriteArtTest, APlanNamingArtTheSpritesLackStopsTheStart) {
+    eng::SpriteBank bank = squares({"spr_a"});
+    for (const char* wrong : {"spr_weg", "spr_a/1"}) {
+        eng::RoomPlan plan;
+        plan.row("rm_a").art = {wrong};
+        sdlplat::SpriteArt art(view.window.renderer());
+        try {
+            art.prepare(bank, 1, &plan);
+            FAIL() << "no error for " << wrong;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(wrong), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace

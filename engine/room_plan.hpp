@@ -1,0 +1,52 @@
+// What each room needs of a backend that makes art and sound ahead of use: the art pieces it
+// draws, the sounds it plays and the rooms one move away (a tap, a key or the game's own room
+// change). A backend prepares a room's needs and its neighbours' before they show, and lets go
+// of the rest. The table lives in assets/room_plan.json; the room_plan tool writes it from runs
+// of every room, and a test fails when a room draws or plays something its row lacks.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/sprites.hpp"
+
+namespace eng {
+
+// The art file a frame of a sprite is drawn from: every frame from the one file, or each from
+// its own (frames past the last file use the last).
+int art_file_of(const Sprite& s, int frame);
+// A piece's name in the table: the sprite's name, with "/N" for file N of a sprite whose frames
+// are separate files.
+std::string art_piece_name(const Sprite& s, int frame);
+// The sprite and file a piece's name stands for; throws std::runtime_error on a name that
+// names no sprite or file of the bank.
+std::pair<const Sprite*, int> find_art_piece(const SpriteBank& bank, std::string_view name);
+
+class RoomPlan {
+public:
+    struct Row {
+        std::set<std::string> art;     // piece names
+        std::set<std::string> sounds;  // sound names
+        std::set<std::string> next;    // rooms one move away
+    };
+
+    // {"rooms": {"rm_x": {"art": [...], "sounds": [...], "next": [...]}, ...}}. Throws
+    // std::runtime_error naming the file when it cannot be read.
+    static RoomPlan load(const std::filesystem::path& file);
+    void save(const std::filesystem::path& file) const;
+
+    const Row* find(std::string_view room) const;
+    Row& row(const std::string& room) { return rooms_[room]; }
+    const std::map<std::string, Row, std::less<>>& rooms() const { return rooms_; }
+    // The room and the rooms one move away, the room first; just the room when the table lacks it.
+    std::vector<std::string> near(std::string_view room) const;
+
+private:
+    std::map<std::string, Row, std::less<>> rooms_;
+};
+
+}  // namespace eng
