@@ -437,6 +437,10 @@ SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<Te
     struct Run {
         std::size_t first, last;
         std::vector<float> lets_through;
+        // The copies of a soft shadow fill a block of offsets, each once: then the product is
+        // taken along the rows and then down the columns, bw + bh factors a pixel, not bw * bh.
+        bool block = false;
+        int left = 0, top = 0, bw = 1, bh = 1;  // the block's corner in the picture, its size
     };
     std::vector<Run> runs;
     for (std::size_t first = 0; first < copies.size();) {
@@ -444,7 +448,23 @@ SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<Te
         while (last + 1 < copies.size() && copies[last + 1].colour == copies[first].colour &&
                copies[last + 1].alpha == copies[first].alpha)
             ++last;
-        runs.push_back(Run{first, last, std::vector<float>(std::size_t(w) * std::size_t(h))});
+        Run r{first, last, std::vector<float>(std::size_t(w) * std::size_t(h))};
+        int x0 = copies[first].dx, y0 = copies[first].dy, x1 = x0, y1 = y0;
+        for (std::size_t i = first; i <= last; ++i) {
+            x0 = std::min(x0, copies[i].dx), x1 = std::max(x1, copies[i].dx);
+            y0 = std::min(y0, copies[i].dy), y1 = std::max(y1, copies[i].dy);
+        }
+        r.left = x0 - min_dx, r.top = y0 - min_dy, r.bw = x1 - x0 + 1, r.bh = y1 - y0 + 1;
+        if (last > first && std::size_t(r.bw) * std::size_t(r.bh) == last - first + 1) {
+            std::vector<bool> seen(std::size_t(r.bw) * std::size_t(r.bh));
+            r.block = true;
+            for (std::size_t i = first; i <= last && r.block; ++i) {
+                const std::size_t at = std::size_t(copies[i].dy - y0) * std::size_t(r.bw) + std::size_t(copies[i].dx - x0);
+                r.block = !seen[at];
+                seen[at] = true;
+            }
+        }
+        runs.push_back(std::move(r));
         first = last + 1;
     }
     std::vector<float> alpha(std::size_t(w) * std::size_t(h));
@@ -462,9 +482,26 @@ SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<Te
     const auto band = [&](int y0, int y1) {
         const std::size_t n = std::size_t(W) * std::size_t(y1 - y0);
         std::vector<float> acc(n * 4, 0.0f), through(n);  // premultiplied colour and coverage
+        std::vector<float> along;  // a block run's product along the rows of the text it needs
         for (const Run& r : runs) {
             std::fill(through.begin(), through.end(), 1.0f);
-            for (std::size_t i = r.first; i <= r.last; ++i) {
+            if (r.block) {
+                // Text rows ty lie under picture rows ty + r.top .. ty + r.top + bh - 1.
+                const int t0 = std::max(0, y0 - r.top - (r.bh - 1)), t1 = std::min(h, y1 - r.top);
+                along.assign(std::size_t(std::max(0, t1 - t0)) * std::size_t(W), 1.0f);
+                for (int ty = t0; ty < t1; ++ty)
+                    for (int i = 0; i < r.bw; ++i)
+                        multiply_row(&along[std::size_t(ty - t0) * std::size_t(W) + std::size_t(r.left + i)],
+                                     &r.lets_through[std::size_t(ty) * std::size_t(w)], w);
+                for (int py = y0; py < y1; ++py)
+                    for (int j = 0; j < r.bh; ++j) {
+                        const int ty = py - r.top - j;
+                        if (ty >= t0 && ty < t1)
+                            multiply_row(&through[std::size_t(py - y0) * std::size_t(W)],
+                                         &along[std::size_t(ty - t0) * std::size_t(W)], W);
+                    }
+            }
+            for (std::size_t i = r.first; i <= r.last && !r.block; ++i) {
                 const TextCopy& c = copies[i];
                 const int top = c.dy - min_dy;  // the copy's first row in the picture
                 for (int ty = std::max(0, y0 - top); ty < std::min(h, y1 - top); ++ty)
