@@ -351,6 +351,8 @@ void SpriteArt::free_piece(Piece& p) {
         next_ahead_ = 0;
         ahead_.push_back(&p);
     }
+    if (texture_freed_)
+        for (const Sheet& sheet : p.sheets) texture_freed_(sheet.texture.get());
     p.sheets.clear();
     p.surface.reset();
     p.state = State::waiting;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -72,6 +73,9 @@ public:
     // prepared piece wanted near becomes textures; over the budget, pieces not drawn in the
     // last few frames go.
     void end_frame();
+
+    // Called on the game's thread with each texture the art frees, before it goes.
+    void on_texture_freed(std::function<void(SDL_Texture*)> freed) { texture_freed_ = std::move(freed); }
 
     std::size_t loaded() const;  // pieces with textures
     std::size_t bytes() const;   // pixels held, textures and prepared pieces
@@ -144,6 +148,7 @@ private:
     std::string broken_;  // the first file a worker could not render
     bool ahead_blocked_ = false;  // a piece ahead did not fit the budget
     std::vector<std::jthread> workers_;
+    std::function<void(SDL_Texture*)> texture_freed_;
 };
 
 }  // namespace sdlplat
