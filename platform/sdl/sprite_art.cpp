@@ -294,6 +294,24 @@ void SpriteArt::show_room(const std::string& room) {
     record_ = &drawn_in_[room];
     ++visit_;
     sweep_at_ = frame_ + kKeepFrames + 1;
+    want_near();
+}
+
+void SpriteArt::will_draw(const std::string& room, const std::vector<std::pair<const eng::Sprite*, int>>& frames) {
+    std::vector<Piece*>& pieces = chosen_[room];
+    pieces.clear();
+    for (const auto& [s, f] : frames) {
+        int column = 0;
+        Piece* p = &piece(*s, f, column);
+        if (std::find(pieces.begin(), pieces.end(), p) == pieces.end()) pieces.push_back(p);
+    }
+    if (!plan_ || !record_) return;
+    const std::vector<std::string> near = plan_->near(room_);
+    if (std::find(near.begin(), near.end(), room) != near.end()) want_near();
+}
+
+void SpriteArt::want_near() {
+    const std::string& room = room_;
     // What the room drew before, the latest drawn first.
     const auto drawn_before = [this](const std::string& r) {
         auto it = drawn_in_.find(r);
@@ -314,8 +332,8 @@ void SpriteArt::show_room(const std::string& room) {
     if (plan_) {
         const std::vector<std::string> near = plan_->near(room);
         for (std::size_t i = 0; i < near.size(); ++i) {
-            auto planned = planned_.find(near[i]);
-            if (planned != planned_.end()) add(i == 0 ? own : next, planned->second);
+            for (const auto* table : {&planned_, &chosen_})
+                if (auto it = table->find(near[i]); it != table->end()) add(i == 0 ? own : next, it->second);
             add(i == 0 ? own : next, drawn_before(near[i]));
         }
     } else {

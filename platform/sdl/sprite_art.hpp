@@ -69,6 +69,9 @@ public:
     void prepare(const eng::SpriteBank& bank, unsigned workers, const eng::RoomPlan* plan = nullptr);
     // Said before each frame with the room it shows (and as soon as a room change is known).
     void show_room(const std::string& room);
+    // With a plan: frames the save's choices have a room draw beside its plan (a chosen
+    // backdrop), in place of what was said for the room before; made ahead with the plan's.
+    void will_draw(const std::string& room, const std::vector<std::pair<const eng::Sprite*, int>>& frames);
     // Once a frame: a file a worker found broken is thrown here, naming it; with a plan, one
     // prepared piece wanted near becomes textures; over the budget, pieces not drawn in the
     // last few frames go.
@@ -116,6 +119,8 @@ private:
     void render(Piece& p, std::unique_lock<std::mutex>& lock);
     void work(std::stop_token stop);
     bool wanted_here(Piece* p) const;
+    // The room's pieces and, with a plan, its neighbours' are wanted: made first and ahead.
+    void want_near();
     void free_piece(Piece& p);  // under lock_
     // With a plan, once a frame: one prepared piece that the room or a neighbour wants becomes
     // textures, so that the frame that first draws it need not make them.
@@ -133,6 +138,7 @@ private:
     std::unordered_set<Piece*>* record_ = nullptr;  // the room showing now
     const eng::RoomPlan* plan_ = nullptr;
     std::unordered_map<std::string, std::vector<Piece*>> planned_;  // per room, from the plan
+    std::unordered_map<std::string, std::vector<Piece*>> chosen_;   // per room, by the save's choices
     std::unordered_set<Piece*> wanted_;  // with a plan: the room's and its neighbours' pieces
     std::vector<Piece*> wanted_list_;    // the same, the room's own first
     std::uint64_t visit_ = 0;

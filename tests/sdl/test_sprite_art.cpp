@@ -248,6 +248,26 @@ TEST_F(SpriteArtTest, WithAPlanTheNeighboursArtPushesOutArtNoRoomNearWants) {
     EXPECT_TRUE(art.needs_making(bank.get("spr_b"), 0));
 }
 
+// Art that a neighbour will draw by the save's choices is made ahead with the plan's; said
+// anew, the earlier choice is no longer wanted and goes a while later.
+TEST_F(SpriteArtTest, WithAPlanArtARoomWillDrawByTheSavesChoiceIsMadeAhead) {
+    eng::SpriteBank bank = squares({"spr_a", "spr_b", "spr_c", "spr_d"});
+    const eng::RoomPlan plan = three_rooms();
+    sdlplat::SpriteArt art(view.window.renderer());
+    art.prepare(bank, 2, &plan);
+    art.will_draw("rm_b", {{&bank.get("spr_d"), 0}});  // before any room shows
+    art.show_room("rm_a");
+    EXPECT_TRUE(made(art, bank.get("spr_d"))) << "the neighbour's choice";
+    art.will_draw("rm_b", {{&bank.get("spr_c"), 0}});  // said while a neighbour shows
+    EXPECT_TRUE(made(art, bank.get("spr_c")));
+    for (int i = 0; i < 130; ++i) {
+        art.frame(bank.get("spr_a"), 0);
+        art.end_frame();
+    }
+    EXPECT_TRUE(art.needs_making(bank.get("spr_d"), 0)) << "chosen no more";
+    EXPECT_EQ(art.bytes(), 120000u);
+}
+
 // A plan is read against the sprites: a piece no sprite has stops the start, naming it.
 TEST_F(SpriteArtTest, APlanNamingArtTheSpritesLackStopsTheStart) {
     eng::SpriteBank bank = squares({"spr_a"});
