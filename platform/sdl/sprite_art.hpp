@@ -48,8 +48,9 @@ bool fully_opaque(const SDL_Surface& argb);
 class SpriteArt {
 public:
     // The default budget holds the art of the room showing and of its neighbours, the home
-    // screen's being the largest (73 MB), with room for art a room draws beyond its plan.
-    explicit SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(80) << 20);
+    // screen's being the largest (73 MB; 82 MB with a chosen backdrop beside the help page's
+    // day), with room for art a room draws beyond its plan.
+    explicit SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(88) << 20);
     ~SpriteArt();
     SpriteArt(const SpriteArt&) = delete;
     SpriteArt& operator=(const SpriteArt&) = delete;
