@@ -2,7 +2,8 @@
 // is a piece, rasterized at the size the manifest gives it. Worker threads check every file at
 // start-up and rasterize pieces ahead of their first draw while the art held fits its byte
 // budget; pieces a frame wants before their turn are made at once, by the workers and the
-// game's thread side by side. Each room keeps a record of the pieces drawn while it showed.
+// game's thread side by side. Each room keeps a record of the pieces drawn in its last few
+// visits.
 // With a room plan, a room that shows has its own pieces (the plan's and its record's) made
 // first, then its neighbours' ahead; a while after a room change, pieces that neither the room
 // nor a neighbour wants and that have not been drawn since go. Without one, pieces are made
@@ -135,8 +136,13 @@ private:
     std::uint64_t frame_ = 1;
     std::unordered_map<std::string, Art> art_;
     std::string room_;
-    std::unordered_map<std::string, std::unordered_set<Piece*>> drawn_in_;  // per room
-    std::unordered_set<Piece*>* record_ = nullptr;  // the room showing now
+    // What a room drew in its latest visits: each piece with the room's visit it was last drawn in.
+    struct Record {
+        std::unordered_map<Piece*, std::uint64_t> pieces;
+        std::uint64_t visits = 0;
+    };
+    std::unordered_map<std::string, Record> drawn_in_;  // per room
+    Record* record_ = nullptr;                          // the room showing now
     const eng::RoomPlan* plan_ = nullptr;
     std::unordered_map<std::string, std::vector<Piece*>> planned_;  // per room, from the plan
     std::unordered_map<std::string, std::vector<Piece*>> chosen_;   // per room, by the save's choices

@@ -163,6 +163,33 @@ TEST_F(SpriteArtTest, ARoomsArtGoesWhenItIsLeftAndIsMadeFirstOnItsReturn) {
     EXPECT_EQ(art.loaded(), 1u);
 }
 
+// A room's record keeps what it drew in its last few visits: art it drew once is made first on
+// its next visits, and no more once the room has gone four visits without drawing it.
+TEST_F(SpriteArtTest, ARoomsRecordKeepsWhatItDrewInItsLatestVisits) {
+    eng::SpriteBank bank = squares({"spr_a", "spr_b"});
+    sdlplat::SpriteArt art(view.window.renderer());
+    art.prepare(bank, 2);
+    settle(art, 80000);
+    art.show_room("rm_a");
+    art.frame(bank.get("spr_a"), 0);
+    art.end_frame();
+    for (int visit = 2; visit <= 5; ++visit) {
+        art.show_room("rm_b");
+        for (int i = 0; i < 130; ++i) {
+            art.frame(bank.get("spr_b"), 0);
+            art.end_frame();
+        }
+        ASSERT_TRUE(art.needs_making(bank.get("spr_a"), 0)) << "gone while away, visit " << visit;
+        art.show_room("rm_a");
+        if (visit < 5) {
+            EXPECT_TRUE(made(art, bank.get("spr_a"))) << "drawn in one of the last four visits, visit " << visit;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_TRUE(art.needs_making(bank.get("spr_a"), 0)) << "four visits without it";
+        }
+    }
+}
+
 // A prepared piece that never showed, freed to make room, is prepared again once there is room.
 TEST_F(SpriteArtTest, APreparedPieceFreedForRoomIsPreparedAgainLater) {
     eng::SpriteBank bank = squares({"spr_a", "spr_b", "spr_c"});
