@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <map>
 #include <mutex>
@@ -176,15 +177,53 @@ struct Composite {
 SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x,
                           int& y, unsigned threads = 0);
 
+// A few threads kept for work shared out in pieces, so that none is started when the work comes.
+class BandWorkers {
+public:
+    explicit BandWorkers(unsigned threads);
+    ~BandWorkers();
+    BandWorkers(const BandWorkers&) = delete;
+    BandWorkers& operator=(const BandWorkers&) = delete;
+
+    // task(i) for each i < count, taken in order by the threads and the caller; returns when
+    // every one is done.
+    void run(std::size_t count, const std::function<void(std::size_t)>& task);
+    unsigned threads() const { return unsigned(threads_.size()); }
+
+private:
+    void work(std::stop_token stop);
+    void take(std::unique_lock<std::mutex>& lock);
+
+    std::mutex lock_;
+    std::condition_variable changed_;
+    const std::function<void(std::size_t)>* task_ = nullptr;
+    std::size_t count_ = 0, next_ = 0, done_ = 0;
+    unsigned busy_ = 0;        // threads inside a round
+    std::uint64_t round_ = 0;  // counts the calls of run(), so a thread joins each once
+    std::vector<std::jthread> threads_;
+};
+
+// A merged picture a frame wants: `key` names the text, its size and its copies exactly.
+struct CompositeWant {
+    std::string key;
+    TextArt art;
+    int w = 0, h = 0;
+    std::vector<TextCopy> copies;
+};
+
 class CompositeCache {
 public:
+    // `threads` make large pictures and several at once (0: a share of the machine's cores).
     explicit CompositeCache(SDL_Renderer* renderer, std::size_t capacity = 64,
-                            std::size_t max_bytes = std::size_t(4) << 20)
-        : renderer_(renderer), capacity_(std::max<std::size_t>(1, capacity)), max_bytes_(max_bytes) {}
+                            std::size_t max_bytes = std::size_t(4) << 20, unsigned threads = 0);
 
     // `key` names the text, its size and its copies exactly.
     Composite get(const std::string& key, const TextArt& art, int w, int h,
                   const std::vector<TextCopy>& copies);
+    bool has(const std::string& key) const;
+    // The pictures these want that are not kept yet, made side by side (the largest first) and
+    // kept, each as get() would make it, to the bit.
+    void make(const std::vector<CompositeWant>& wants);
     std::uint64_t made() const { return made_; }
 
 private:
@@ -193,11 +232,14 @@ private:
         TexturePtr texture;
         Composite c;
     };
+    void keep(Entry e);  // as the most recent, the least recent going while over the caps
+
     SDL_Renderer* renderer_;
     std::size_t capacity_, max_bytes_, bytes_ = 0;
     std::list<Entry> lru_;
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::uint64_t made_ = 0;
+    BandWorkers workers_;
 };
 
 }  // namespace sdlplat
