@@ -262,6 +262,14 @@ TextArt TextCache::find(const std::string& font_name, eng::HAlign align, const s
     return keep(std::move(e));
 }
 
+TextArt TextCache::peek(const std::string& font_name, eng::HAlign align, const std::string& text) {
+    make_key(font_name, align, text);
+    auto it = index_.find(key_);
+    if (it == index_.end()) return TextArt{};
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return art_of(lru_.front());
+}
+
 TextArt TextCache::get(const std::string& font_name, eng::HAlign align, const std::string& text) {
     TextArt art = find(font_name, align, text);
     art.texture = texture(art);
@@ -664,10 +672,16 @@ void CompositeCache::make(const std::vector<CompositeWant>& wants) {
         SurfacePtr surface;
     };
     std::vector<Making> making;
+    std::size_t bytes = 0;
     for (const CompositeWant& want : wants) {
         if (has(want.key) || std::any_of(making.begin(), making.end(), [&](const Making& m) { return m.want->key == want.key; }))
             continue;
-        making.push_back(Making{&want, CompositeLayout(want.art, want.w, want.h, want.copies), nullptr});
+        // No more than the cache keeps at once: a picture made here and pushed out by the next
+        // would be made again when it is drawn.
+        CompositeLayout layout(want.art, want.w, want.h, want.copies);
+        bytes += std::size_t(layout.W) * std::size_t(layout.H) * 4;
+        if (!making.empty() && (making.size() >= capacity_ || bytes > max_bytes_)) break;
+        making.push_back(Making{&want, layout, nullptr});
         Making& m = making.back();
         m.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, m.layout.W, m.layout.H, 32, SDL_PIXELFORMAT_ARGB8888));
     }

@@ -101,6 +101,8 @@ public:
     // As get, but its texture is left to texture() or sized(), for a draw that wants one.
     TextArt find(const std::string& font, eng::HAlign align, const std::string& text);
     SDL_Texture* texture(const TextArt& art);
+    // The text if it is kept, or a TextArt without an entry; it renders nothing, so no text goes.
+    TextArt peek(const std::string& font, eng::HAlign align, const std::string& text);
     // The text drawn at w x h, kept with it: the pixels a scaled draw of the text gives, which
     // the software renderer would otherwise work out on every draw.
     SDL_Texture* sized(const TextArt& art, int w, int h);
