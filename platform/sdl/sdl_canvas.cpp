@@ -64,17 +64,18 @@ void SdlCanvas::wait_for_text(const eng::DrawState& st, const std::string& text,
         !texts_.needs_rendering(st.font, st.halign, text))
         return;
     // Only the software renderer draws scaled texts from copies at their size.
-    wanted_texts_.push_back(TextWant{st.font, st.halign, text, software_ ? xscale : 1, software_ ? yscale : 1});
+    texts_.want(TextWant{st.font, st.halign, text, software_ ? xscale : 1, software_ ? yscale : 1});
+    texts_wanted_ = true;
 }
 
 void SdlCanvas::draw_waiting() {
     if (!waiting()) return;
-    // The workers render the texts while this thread helps make the art, then the texts.
-    texts_.start(std::move(wanted_texts_));
-    wanted_texts_.clear();
+    // The workers render the texts (begun as they were wanted) while this thread helps make the
+    // art, then the texts.
     if (!wanted_.empty()) sprites_.make(wanted_);
     wanted_.clear();
     texts_.finish();
+    texts_wanted_ = false;
     std::vector<Queued> calls = std::move(waiting_);
     waiting_.clear();
     make_merged(calls);

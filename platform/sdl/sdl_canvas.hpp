@@ -68,7 +68,7 @@ public:
 
 private:
     // Draws now, or queued in order while art or texts are being waited for.
-    bool waiting() const { return !wanted_.empty() || !wanted_texts_.empty(); }
+    bool waiting() const { return !wanted_.empty() || texts_wanted_; }
     template <class Call>
     void draw(Call&& call, bool ends_run = true) {
         if (!waiting())
@@ -166,7 +166,7 @@ private:
     TextRun run_;
     std::vector<Queued> waiting_;  // draws queued behind art being made, in order
     std::vector<std::pair<const eng::Sprite*, int>> wanted_;  // the frames they draw
-    std::vector<TextWant> wanted_texts_;                     // and the texts not rendered yet
+    bool texts_wanted_ = false;  // and texts not rendered yet, which the text workers have begun
     std::vector<TextCopy> run_copies_;
     std::string composite_key_;
     std::array<TexturePtr, 6> particles_;

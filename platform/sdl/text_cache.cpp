@@ -90,7 +90,10 @@ TextPixels render_text(TTF_Font* f, eng::HAlign align, const std::string& text) 
         s.reset(TTF_RenderUTF8_Blended(f, text.c_str(), white));
     }
     if (!s) return out;  // nothing to draw (empty text or a glyph-less string)
-    out.surface.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    // SDL_ttf's blended texts come as ARGB8888 already: converting would only copy them.
+    out.surface = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                      ? std::move(s)
+                      : SurfacePtr(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!out.surface) return out;
     const SDL_Surface& argb = *out.surface;
     out.alpha.resize(std::size_t(argb.w) * std::size_t(argb.h));
@@ -289,33 +292,33 @@ bool TextCache::needs_rendering(const std::string& font_name, eng::HAlign align,
 }
 
 void TextCache::start(std::vector<TextWant> texts) {
-    if (texts.empty()) return;
-    finish();  // whatever an earlier start left
-    std::vector<Job> jobs;
-    for (TextWant& t : texts) {
-        if (!t.font.empty() && !has_font(t.font)) continue;  // get() names it when it is drawn
-        make_key(t.font, t.align, t.text);
-        if (index_.contains(key_)) continue;
-        auto same = std::find_if(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key_; });
-        if (same == jobs.end()) {
-            jobs.push_back(Job{});
-            same = jobs.end() - 1;
-            same->key = key_;
-            same->want = std::move(t);
-        }
-        if (t.xscale != 1 || t.yscale != 1) same->scales.emplace_back(t.xscale, t.yscale);  // kept by the move
+    for (TextWant& t : texts) want(std::move(t));
+}
+
+void TextCache::want(TextWant t) {
+    if (!t.font.empty() && !has_font(t.font)) return;  // get() names it when it is drawn
+    make_key(t.font, t.align, t.text);
+    if (index_.contains(key_)) return;
+    const bool scaled = t.xscale != 1 || t.yscale != 1;
+    std::unique_lock lock(jobs_lock_);
+    if (auto it = job_of_.find(key_); it != job_of_.end()) {
+        // A text a worker has begun gets the sizes it was wanted at so far; a later one is made
+        // when it is drawn, the same pixels.
+        if (scaled && it->second >= front_ && it->second < back_) jobs_[it->second].scales.emplace_back(t.xscale, t.yscale);
+        return;
     }
-    {
-        std::lock_guard lock(jobs_lock_);
-        jobs_ = std::move(jobs);
-        front_ = done_ = 0;
-        back_ = jobs_.size();
-    }
-    jobs_changed_.notify_all();
+    Job& j = jobs_.emplace_back();
+    j.key = key_;
+    if (scaled) j.scales.emplace_back(t.xscale, t.yscale);
+    j.want = std::move(t);
+    job_of_.emplace(key_, jobs_.size() - 1);
+    ++back_;
+    lock.unlock();
+    jobs_changed_.notify_one();
 }
 
 void TextCache::finish() {
-    std::vector<Job> jobs;
+    std::deque<Job> jobs;
     {
         std::unique_lock lock(jobs_lock_);
         if (jobs_.empty()) return;
@@ -329,6 +332,7 @@ void TextCache::finish() {
         jobs_changed_.wait(lock, [this] { return done_ == jobs_.size(); });
         jobs = std::move(jobs_);
         jobs_.clear();
+        job_of_.clear();
         front_ = back_ = done_ = 0;
     }
     for (Job& j : jobs) {

@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <list>
@@ -111,8 +112,10 @@ public:
     // Renders these texts side by side (and their copies at the scales they are drawn at): the
     // workers take them from the front while the caller goes on with other work, then finish()
     // takes what is left from the back on this thread, waits for the workers and keeps every
-    // text as get() would have, to the bit.
+    // text as get() would have, to the bit. want() hands the workers one text at once, so its
+    // rendering starts as soon as a draw wants it.
     void start(std::vector<TextWant> texts);
+    void want(TextWant text);
     void finish();
 
     TTF_Font* font(const std::string& name);
@@ -155,7 +158,8 @@ private:
     // from the front, finish() from the back.
     std::mutex jobs_lock_;
     std::condition_variable jobs_changed_;
-    std::vector<Job> jobs_;
+    std::deque<Job> jobs_;  // a worker's job stays where it is while more are wanted
+    std::unordered_map<std::string, std::size_t> job_of_;  // by key
     std::size_t front_ = 0, back_ = 0, done_ = 0;
     std::vector<std::jthread> workers_;
 };
