@@ -52,7 +52,7 @@ void SdlCanvas::begin_frame(int, int) {
 }
 
 void SdlCanvas::view_covered() {
-    draw([this] { clear_pending_ = false; });
+    draw([this] { clear_pending_ = false; }, false);
 }
 
 void SdlCanvas::wait_for_art(const eng::Sprite& s, int frame) {
@@ -65,20 +65,55 @@ void SdlCanvas::wait_for_text(const eng::DrawState& st, const std::string& text,
         !texts_.needs_rendering(st.font, st.halign, text))
         return;
     // Only the software renderer draws scaled texts from copies at their size.
-    wanted_texts_.push_back(TextWant{st.font, st.halign, text, software_ ? xscale : 1, software_ ? yscale : 1});
+    texts_.want(TextWant{st.font, st.halign, text, software_ ? xscale : 1, software_ ? yscale : 1});
+    texts_wanted_ = true;
 }
 
 void SdlCanvas::draw_waiting() {
     if (!waiting()) return;
-    // The workers render the texts while this thread helps make the art, then the texts.
-    texts_.start(std::move(wanted_texts_));
-    wanted_texts_.clear();
+    // The workers render the texts (begun as they were wanted) while this thread helps make the
+    // art, then the texts.
     if (!wanted_.empty()) sprites_.make(wanted_);
     wanted_.clear();
     texts_.finish();
-    std::vector<std::function<void()>> calls = std::move(waiting_);
+    texts_wanted_ = false;
+    std::vector<Queued> calls = std::move(waiting_);
     waiting_.clear();
-    for (const auto& call : calls) call();
+    make_merged(calls);
+    for (const Queued& q : calls) {
+        if (q.call)
+            q.call();
+        else
+            text_now(q.text.st, q.text.x, q.text.y, q.text.text, q.text.xscale, q.text.yscale);
+    }
+}
+
+void SdlCanvas::make_merged(const std::vector<Queued>& calls) {
+    if (!software_) return;
+    std::vector<CompositeWant> wants;
+    TextRun run = run_;  // a run begun before the draws were queued goes on in them
+    for (const Queued& q : calls) {
+        if (!q.call) {
+            if (!joins(run, q.text.st, q.text.text, q.text.xscale, q.text.yscale)) {
+                want_merged(run, wants);
+                start_run(run, q.text.st, q.text.text, q.text.xscale, q.text.yscale);
+            }
+            run.copies.push_back(TextRun::Copy{q.text.x, q.text.y, q.text.st.colour, q.text.st.alpha});
+        } else if (q.ends_run) {
+            want_merged(run, wants);
+            run.copies.clear();
+        }
+    }
+    want_merged(run, wants);  // the last run is settled straight after the queued draws
+    composites_.make(wants);
+}
+
+void SdlCanvas::want_merged(const TextRun& run, std::vector<CompositeWant>& wants) {
+    if (run.copies.size() < 2) return;
+    const TextArt art = texts_.peek(run.font, run.halign, run.text);
+    int w = 0, h = 0;
+    if (!art.entry || !merged(run, art, w, h) || run_copies_.empty() || composites_.has(composite_key_)) return;
+    wants.push_back(CompositeWant{composite_key_, art, w, h, run_copies_});
 }
 
 void SdlCanvas::clear_unless_covered(const SDL_FRect* cover) {
@@ -343,22 +378,31 @@ void SdlCanvas::rounded_rect_now(double x1, double y1, double x2, double y2, dou
 void SdlCanvas::text(double x, double y, const std::string& text, double xscale, double yscale) {
     wait_for_text(state(), text, xscale, yscale);
     if (!waiting()) return text_now(state(), x, y, text, xscale, yscale);
-    waiting_.emplace_back([=, this, st = state()] { text_now(st, x, y, text, xscale, yscale); });
+    waiting_.push_back(Queued{{}, QueuedText{state(), x, y, text, xscale, yscale}, false});
+}
+
+bool SdlCanvas::joins(const TextRun& run, const eng::DrawState& st, const std::string& text, double xscale,
+                      double yscale) {
+    return !run.copies.empty() && run.text == text && run.font == st.font && run.halign == st.halign &&
+           run.valign == st.valign && run.xscale == xscale && run.yscale == yscale;
+}
+
+void SdlCanvas::start_run(TextRun& run, const eng::DrawState& st, const std::string& text, double xscale,
+                          double yscale) {
+    run.font = st.font;
+    run.text = text;
+    run.halign = st.halign;
+    run.valign = st.valign;
+    run.xscale = xscale;
+    run.yscale = yscale;
+    run.copies.clear();
 }
 
 void SdlCanvas::text_now(const eng::DrawState& st, double x, double y, const std::string& text, double xscale,
                          double yscale) {
-    const bool same_run = !run_.copies.empty() && run_.text == text && run_.font == st.font &&
-                          run_.halign == st.halign && run_.valign == st.valign && run_.xscale == xscale &&
-                          run_.yscale == yscale;
-    if (!same_run) {
+    if (!joins(run_, st, text, xscale, yscale)) {
         flush_text();
-        run_.font = st.font;
-        run_.text = text;
-        run_.halign = st.halign;
-        run_.valign = st.valign;
-        run_.xscale = xscale;
-        run_.yscale = yscale;
+        start_run(run_, st, text, xscale, yscale);
     }
     run_.copies.push_back(TextRun::Copy{x, y, st.colour, st.alpha});
 }
@@ -382,26 +426,21 @@ void SdlCanvas::draw_text(const TextArt& art, double x, double y, eng::Colour c,
          Keep::nothing);
 }
 
-void SdlCanvas::draw_run() {
-    const TextArt art = texts_.find(run_.font, run_.halign, run_.text);
-    if (art.width <= 0 || art.height <= 0) return;  // renders to nothing
-    const int w = int(std::lround(art.width * run_.xscale)), h = int(std::lround(art.height * run_.yscale));
+bool SdlCanvas::merged(const TextRun& run, const TextArt& art, int& w, int& h) {
+    w = int(std::lround(art.width * run.xscale)), h = int(std::lround(art.height * run.yscale));
     // A graphics card draws copies for nothing; merging pays off where the CPU blends them.
-    if (run_.copies.size() == 1 || w <= 0 || h <= 0 || !software_) {
-        for (const TextRun::Copy& c : run_.copies) draw_text(art, c.x, c.y, c.colour, c.alpha);
-        return;
-    }
+    if (run.copies.size() == 1 || w <= 0 || h <= 0 || !software_) return false;
     // Several copies in a row (a shadow and the text over it): one merged picture, drawn once.
-    const TextRun::Copy& first = run_.copies.front();
+    const TextRun::Copy& first = run.copies.front();
     run_copies_.clear();
-    composite_key_.assign(run_.font);
+    composite_key_.assign(run.font);
     composite_key_ += '\x1f';
-    composite_key_ += char('0' + int(run_.halign));
-    composite_key_ += run_.text;
+    composite_key_ += char('0' + int(run.halign));
+    composite_key_ += run.text;
     composite_key_ += '\x1f';
     append_raw(composite_key_, w);
     append_raw(composite_key_, h);
-    for (const TextRun::Copy& c : run_.copies) {
+    for (const TextRun::Copy& c : run.copies) {
         const TextCopy copy{int(std::lround(c.x - first.x)), int(std::lround(c.y - first.y)), c.colour,
                             alpha_byte(c.alpha)};
         if (copy.alpha == 0) continue;
@@ -411,9 +450,21 @@ void SdlCanvas::draw_run() {
         append_raw(composite_key_, copy.colour);
         append_raw(composite_key_, copy.alpha);
     }
+    return true;
+}
+
+void SdlCanvas::draw_run() {
+    const TextArt art = texts_.find(run_.font, run_.halign, run_.text);
+    if (art.width <= 0 || art.height <= 0) return;  // renders to nothing
+    int w = 0, h = 0;
+    if (!merged(run_, art, w, h)) {
+        for (const TextRun::Copy& c : run_.copies) draw_text(art, c.x, c.y, c.colour, c.alpha);
+        return;
+    }
     if (run_copies_.empty()) return;
     const Composite m = composites_.get(composite_key_, art, w, h, run_copies_);
     if (!m.texture) return;
+    const TextRun::Copy& first = run_.copies.front();
     const double x0 = first.x - anchor(run_.halign) * w, y0 = first.y - anchor(run_.valign) * h;
     const SDL_FRect dst{float(x0 + m.x - offset_x_), float(y0 + m.y - offset_y_), float(m.w), float(m.h)};
     copy(m.texture, nullptr, dst, false, eng::c_white, 255);

@@ -68,13 +68,13 @@ public:
 
 private:
     // Draws now, or queued in order while art or texts are being waited for.
-    bool waiting() const { return !wanted_.empty() || !wanted_texts_.empty(); }
+    bool waiting() const { return !wanted_.empty() || texts_wanted_; }
     template <class Call>
-    void draw(Call&& call) {
+    void draw(Call&& call, bool ends_run = true) {
         if (!waiting())
             call();
         else
-            waiting_.emplace_back(std::forward<Call>(call));
+            waiting_.push_back(Queued{std::forward<Call>(call), {}, ends_run});
     }
     void wait_for_art(const eng::Sprite& s, int frame);
     void wait_for_text(const eng::DrawState& st, const std::string& text, double xscale, double yscale);
@@ -130,6 +130,30 @@ private:
         };
         std::vector<Copy> copies;
     };
+    // A copy of a text drawn while draws are queued, and a queued draw.
+    struct QueuedText {
+        eng::DrawState st;
+        double x = 0, y = 0;
+        std::string text;
+        double xscale = 1, yscale = 1;
+    };
+    struct Queued {
+        std::function<void()> call;  // empty for a copy of a text
+        QueuedText text;
+        bool ends_run = true;  // it settles the texts before it, as every draw but a text's copy does
+    };
+    // Whether a copy joins the run (or starts another); a new run, empty.
+    static bool joins(const TextRun& run, const eng::DrawState& st, const std::string& text, double xscale,
+                      double yscale);
+    static void start_run(TextRun& run, const eng::DrawState& st, const std::string& text, double xscale,
+                          double yscale);
+    // A run is drawn as one merged picture (true: its size w x h, its key in composite_key_ and
+    // its copies in run_copies_) or copy by copy.
+    bool merged(const TextRun& run, const TextArt& art, int& w, int& h);
+    // The merged pictures the queued draws will want that are not kept, made side by side
+    // before the draws run: the runs are formed here exactly as text_now forms them.
+    void make_merged(const std::vector<Queued>& calls);
+    void want_merged(const TextRun& run, std::vector<CompositeWant>& wants);
 
     Window& window_;
     SDL_Renderer* renderer_;
@@ -140,9 +164,9 @@ private:
     bool software_;
     bool clear_pending_ = false;
     TextRun run_;
-    std::vector<std::function<void()>> waiting_;  // draws queued behind art being made, in order
+    std::vector<Queued> waiting_;  // draws queued behind art being made, in order
     std::vector<std::pair<const eng::Sprite*, int>> wanted_;  // the frames they draw
-    std::vector<TextWant> wanted_texts_;                     // and the texts not rendered yet
+    bool texts_wanted_ = false;  // and texts not rendered yet, which the text workers have begun
     std::vector<TextCopy> run_copies_;
     std::string composite_key_;
     std::array<TexturePtr, 6> particles_;

@@ -1,6 +1,7 @@
 #include "platform/sdl/text_cache.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <thread>
@@ -89,7 +90,10 @@ TextPixels render_text(TTF_Font* f, eng::HAlign align, const std::string& text) 
         s.reset(TTF_RenderUTF8_Blended(f, text.c_str(), white));
     }
     if (!s) return out;  // nothing to draw (empty text or a glyph-less string)
-    out.surface.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    // SDL_ttf's blended texts come as ARGB8888 already: converting would only copy them.
+    out.surface = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                      ? std::move(s)
+                      : SurfacePtr(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!out.surface) return out;
     const SDL_Surface& argb = *out.surface;
     out.alpha.resize(std::size_t(argb.w) * std::size_t(argb.h));
@@ -261,6 +265,14 @@ TextArt TextCache::find(const std::string& font_name, eng::HAlign align, const s
     return keep(std::move(e));
 }
 
+TextArt TextCache::peek(const std::string& font_name, eng::HAlign align, const std::string& text) {
+    make_key(font_name, align, text);
+    auto it = index_.find(key_);
+    if (it == index_.end()) return TextArt{};
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return art_of(lru_.front());
+}
+
 TextArt TextCache::get(const std::string& font_name, eng::HAlign align, const std::string& text) {
     TextArt art = find(font_name, align, text);
     art.texture = texture(art);
@@ -280,33 +292,33 @@ bool TextCache::needs_rendering(const std::string& font_name, eng::HAlign align,
 }
 
 void TextCache::start(std::vector<TextWant> texts) {
-    if (texts.empty()) return;
-    finish();  // whatever an earlier start left
-    std::vector<Job> jobs;
-    for (TextWant& t : texts) {
-        if (!t.font.empty() && !has_font(t.font)) continue;  // get() names it when it is drawn
-        make_key(t.font, t.align, t.text);
-        if (index_.contains(key_)) continue;
-        auto same = std::find_if(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key_; });
-        if (same == jobs.end()) {
-            jobs.push_back(Job{});
-            same = jobs.end() - 1;
-            same->key = key_;
-            same->want = std::move(t);
-        }
-        if (t.xscale != 1 || t.yscale != 1) same->scales.emplace_back(t.xscale, t.yscale);  // kept by the move
+    for (TextWant& t : texts) want(std::move(t));
+}
+
+void TextCache::want(TextWant t) {
+    if (!t.font.empty() && !has_font(t.font)) return;  // get() names it when it is drawn
+    make_key(t.font, t.align, t.text);
+    if (index_.contains(key_)) return;
+    const bool scaled = t.xscale != 1 || t.yscale != 1;
+    std::unique_lock lock(jobs_lock_);
+    if (auto it = job_of_.find(key_); it != job_of_.end()) {
+        // A text a worker has begun gets the sizes it was wanted at so far; a later one is made
+        // when it is drawn, the same pixels.
+        if (scaled && it->second >= front_ && it->second < back_) jobs_[it->second].scales.emplace_back(t.xscale, t.yscale);
+        return;
     }
-    {
-        std::lock_guard lock(jobs_lock_);
-        jobs_ = std::move(jobs);
-        front_ = done_ = 0;
-        back_ = jobs_.size();
-    }
-    jobs_changed_.notify_all();
+    Job& j = jobs_.emplace_back();
+    j.key = key_;
+    if (scaled) j.scales.emplace_back(t.xscale, t.yscale);
+    j.want = std::move(t);
+    job_of_.emplace(key_, jobs_.size() - 1);
+    ++back_;
+    lock.unlock();
+    jobs_changed_.notify_one();
 }
 
 void TextCache::finish() {
-    std::vector<Job> jobs;
+    std::deque<Job> jobs;
     {
         std::unique_lock lock(jobs_lock_);
         if (jobs_.empty()) return;
@@ -320,6 +332,7 @@ void TextCache::finish() {
         jobs_changed_.wait(lock, [this] { return done_ == jobs_.size(); });
         jobs = std::move(jobs_);
         jobs_.clear();
+        job_of_.clear();
         front_ = back_ = done_ = 0;
     }
     for (Job& j : jobs) {
@@ -376,27 +389,45 @@ SDL_Texture* TextCache::sized(const TextArt& art, int w, int h) {
 
 namespace {
 
-// Rows y0..y1 of the text's alpha map resampled (bilinear) to w x h, into `out` (w x h).
-void scaled_alpha(const TextArt& art, int w, int h, int y0, int y1, std::vector<float>& out) {
+// The rows t0..t1 of the text's alpha map resampled (bilinear) to w x h, into `out` from its start.
+void scaled_alpha(const TextArt& art, int w, int h, int t0, int t1, float* out) {
     const std::vector<std::uint8_t>& a = *art.alpha;
-    auto at = [&](int x, int y) {
-        x = std::clamp(x, 0, art.width - 1), y = std::clamp(y, 0, art.height - 1);
-        return a[std::size_t(y) * std::size_t(art.width) + std::size_t(x)] / 255.0f;
-    };
+    static const std::array<float, 256> level = [] {
+        std::array<float, 256> l{};
+        for (int i = 0; i < 256; ++i) l[std::size_t(i)] = float(i) / 255.0f;
+        return l;
+    }();
     if (w == art.width && h == art.height) {
-        for (std::size_t i = std::size_t(y0) * std::size_t(w); i < std::size_t(y1) * std::size_t(w); ++i)
-            out[i] = a[i] * (1.0f / 255);
+        const std::uint8_t* from = a.data() + std::size_t(t0) * std::size_t(w);
+        for (std::size_t i = 0; i < std::size_t(t1 - t0) * std::size_t(w); ++i) out[i] = from[i] * (1.0f / 255);
         return;
     }
-    for (int y = y0; y < y1; ++y)
+    // Where each column samples, worked out once for all rows.
+    thread_local std::vector<int> left, right;
+    thread_local std::vector<float> weight, rest;
+    left.resize(std::size_t(w)), right.resize(std::size_t(w)), weight.resize(std::size_t(w)), rest.resize(std::size_t(w));
+    for (int x = 0; x < w; ++x) {
+        const float sx = (x + 0.5f) * art.width / w - 0.5f;
+        const int ix = int(std::floor(sx));
+        const float fx = sx - ix;
+        left[std::size_t(x)] = std::clamp(ix, 0, art.width - 1);
+        right[std::size_t(x)] = std::clamp(ix + 1, 0, art.width - 1);
+        weight[std::size_t(x)] = fx;
+        rest[std::size_t(x)] = 1 - fx;
+    }
+    for (int y = t0; y < t1; ++y) {
+        const float sy = (y + 0.5f) * art.height / h - 0.5f;
+        const int iy = int(std::floor(sy));
+        const float fy = sy - iy;
+        const std::uint8_t* top = a.data() + std::size_t(std::clamp(iy, 0, art.height - 1)) * std::size_t(art.width);
+        const std::uint8_t* below = a.data() + std::size_t(std::clamp(iy + 1, 0, art.height - 1)) * std::size_t(art.width);
+        float* row = out + std::size_t(y - t0) * std::size_t(w);
         for (int x = 0; x < w; ++x) {
-            const float sx = (x + 0.5f) * art.width / w - 0.5f, sy = (y + 0.5f) * art.height / h - 0.5f;
-            const int ix = int(std::floor(sx)), iy = int(std::floor(sy));
-            const float fx = sx - ix, fy = sy - iy;
-            out[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
-                (at(ix, iy) * (1 - fx) + at(ix + 1, iy) * fx) * (1 - fy) +
-                (at(ix, iy + 1) * (1 - fx) + at(ix + 1, iy + 1) * fx) * fy;
+            const std::size_t l = std::size_t(left[std::size_t(x)]), r = std::size_t(right[std::size_t(x)]);
+            const float fx = weight[std::size_t(x)], gx = rest[std::size_t(x)];
+            row[x] = (level[top[l]] * gx + level[top[r]] * fx) * (1 - fy) + (level[below[l]] * gx + level[below[r]] * fx) * fy;
         }
+    }
 }
 
 // fn(y0, y1) for bands of rows 0..rows, side by side on `threads` threads.
@@ -417,151 +448,291 @@ void multiply_row(float* __restrict row, const float* __restrict by, int n) {
     for (; i < n; ++i) row[i] *= by[i];
 }
 
+// A shadow at or above this much work (pixels times copies) is made on several threads.
+constexpr double kWorkOnOneThread = 4e6;
+// Rows of the picture made at a time: the scratch they need stays small and in the cache.
+constexpr int kChunkRows = 16;
+
 }  // namespace
 
-SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x,
-                          int& y, unsigned threads) {
-    int min_dx = 0, min_dy = 0, max_dx = 0, max_dy = 0;
-    for (const TextCopy& c : copies) {
-        min_dx = std::min(min_dx, c.dx), max_dx = std::max(max_dx, c.dx);
-        min_dy = std::min(min_dy, c.dy), max_dy = std::max(max_dy, c.dy);
-    }
-    const int W = w + max_dx - min_dx, H = h + max_dy - min_dy;
-    if (threads == 0) {
-        // A large shadow (a page of text) on several cores; a word's is quicker on one.
-        const double work = double(W) * H * double(copies.size());
-        threads = work < 4e6 ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    }
-    // Copies of one colour and alpha in a row (the shadow) are laid at once: what shows through
-    // all of them is the product of what each lets through.
+// How the copies of a merged picture are laid: its size, and its runs of copies of one colour and
+// alpha in a row (the shadow), laid at once: what shows through all of a run's copies is the
+// product of what each lets through.
+struct CompositeLayout {
+    const TextArt* art = nullptr;
+    int w = 0, h = 0;
+    const std::vector<TextCopy>* copies = nullptr;
+    int min_dx = 0, min_dy = 0, W = 0, H = 0;
+    int reach = 0;  // the lowest copy's rows below the highest's
     struct Run {
-        std::size_t first, last;
-        std::vector<float> lets_through;
+        std::size_t first = 0, last = 0;
         // The copies of a soft shadow fill a block of offsets, each once: then the product is
         // taken along the rows and then down the columns, bw + bh factors a pixel, not bw * bh.
         bool block = false;
         int left = 0, top = 0, bw = 1, bh = 1;  // the block's corner in the picture, its size
     };
     std::vector<Run> runs;
-    for (std::size_t first = 0; first < copies.size();) {
-        std::size_t last = first;
-        while (last + 1 < copies.size() && copies[last + 1].colour == copies[first].colour &&
-               copies[last + 1].alpha == copies[first].alpha)
-            ++last;
-        Run r{first, last, std::vector<float>(std::size_t(w) * std::size_t(h))};
-        int x0 = copies[first].dx, y0 = copies[first].dy, x1 = x0, y1 = y0;
-        for (std::size_t i = first; i <= last; ++i) {
-            x0 = std::min(x0, copies[i].dx), x1 = std::max(x1, copies[i].dx);
-            y0 = std::min(y0, copies[i].dy), y1 = std::max(y1, copies[i].dy);
+
+    CompositeLayout(const TextArt& a, int width, int height, const std::vector<TextCopy>& cs)
+        : art(&a), w(width), h(height), copies(&cs) {
+        int max_dx = 0, max_dy = 0;
+        for (const TextCopy& c : cs) {
+            min_dx = std::min(min_dx, c.dx), max_dx = std::max(max_dx, c.dx);
+            min_dy = std::min(min_dy, c.dy), max_dy = std::max(max_dy, c.dy);
         }
-        r.left = x0 - min_dx, r.top = y0 - min_dy, r.bw = x1 - x0 + 1, r.bh = y1 - y0 + 1;
-        if (last > first && std::size_t(r.bw) * std::size_t(r.bh) == last - first + 1) {
-            std::vector<bool> seen(std::size_t(r.bw) * std::size_t(r.bh));
-            r.block = true;
-            for (std::size_t i = first; i <= last && r.block; ++i) {
-                const std::size_t at = std::size_t(copies[i].dy - y0) * std::size_t(r.bw) + std::size_t(copies[i].dx - x0);
-                r.block = !seen[at];
-                seen[at] = true;
+        W = w + max_dx - min_dx, H = h + max_dy - min_dy, reach = max_dy - min_dy;
+        for (std::size_t first = 0; first < cs.size();) {
+            std::size_t last = first;
+            while (last + 1 < cs.size() && cs[last + 1].colour == cs[first].colour && cs[last + 1].alpha == cs[first].alpha)
+                ++last;
+            Run r{first, last};
+            int x0 = cs[first].dx, y0 = cs[first].dy, x1 = x0, y1 = y0;
+            for (std::size_t i = first; i <= last; ++i) {
+                x0 = std::min(x0, cs[i].dx), x1 = std::max(x1, cs[i].dx);
+                y0 = std::min(y0, cs[i].dy), y1 = std::max(y1, cs[i].dy);
             }
+            r.left = x0 - min_dx, r.top = y0 - min_dy, r.bw = x1 - x0 + 1, r.bh = y1 - y0 + 1;
+            if (last > first && std::size_t(r.bw) * std::size_t(r.bh) == last - first + 1) {
+                std::vector<bool> seen(std::size_t(r.bw) * std::size_t(r.bh));
+                r.block = true;
+                for (std::size_t i = first; i <= last && r.block; ++i) {
+                    const std::size_t at =
+                        std::size_t(cs[i].dy - y0) * std::size_t(r.bw) + std::size_t(cs[i].dx - x0);
+                    r.block = !seen[at];
+                    seen[at] = true;
+                }
+            }
+            runs.push_back(r);
+            first = last + 1;
         }
-        runs.push_back(std::move(r));
-        first = last + 1;
     }
-    std::vector<float> alpha(std::size_t(w) * std::size_t(h));
-    in_bands(h, threads, [&](int y0, int y1) {
-        scaled_alpha(art, w, h, y0, y1, alpha);
-        for (Run& r : runs) {
-            const float k = copies[r.first].alpha / 255.0f;
-            for (std::size_t i = std::size_t(y0) * std::size_t(w); i < std::size_t(y1) * std::size_t(w); ++i)
-                r.lets_through[i] = 1 - alpha[i] * k;
+    double work() const { return double(W) * H * double(copies->size()); }
+
+    // Rows y0..y1 of the picture into `s`. Each pixel depends on nothing but the copies over it,
+    // so any rows can be made apart, on any thread.
+    void make_rows(SDL_Surface* s, int y0, int y1) const {
+        for (int c0 = y0; c0 < y1; c0 += kChunkRows) make_chunk(s, c0, std::min(y1, c0 + kChunkRows));
+    }
+
+private:
+    void make_chunk(SDL_Surface* s, int c0, int c1) const {
+        const std::vector<TextCopy>& cs = *copies;
+        const std::size_t sw = std::size_t(w), sW = std::size_t(W);
+        // The text's rows under these picture rows, and what each run's copies let through there.
+        const int t0 = std::max(0, c0 - reach), t1 = std::min(h, c1);
+        const std::size_t text_px = std::size_t(std::max(0, t1 - t0)) * sw, n = std::size_t(c1 - c0) * sW;
+        thread_local std::vector<float> alpha, lets, along, through;
+        alpha.resize(text_px);
+        lets.resize(text_px * runs.size());
+        through.resize(n * runs.size());
+        if (t1 > t0) scaled_alpha(*art, w, h, t0, t1, alpha.data());
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            const float a = cs[runs[k].first].alpha / 255.0f;
+            float* out = &lets[k * text_px];
+            for (std::size_t i = 0; i < text_px; ++i) out[i] = 1 - alpha[i] * a;
         }
-    });
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!s) return s;
-    // Each pixel depends on nothing but the copies over it, so bands of rows are made apart.
-    const auto band = [&](int y0, int y1) {
-        const std::size_t n = std::size_t(W) * std::size_t(y1 - y0);
-        std::vector<float> acc(n * 4, 0.0f), through(n);  // premultiplied colour and coverage
-        std::vector<float> along;  // a block run's product along the rows of the text it needs
-        for (const Run& r : runs) {
-            std::fill(through.begin(), through.end(), 1.0f);
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            const Run& r = runs[k];
+            const float* by = &lets[k * text_px];  // text row ty at by + (ty - t0) * w
+            float* thru = &through[k * n];
+            std::fill(thru, thru + n, 1.0f);
             if (r.block) {
                 // Text rows ty lie under picture rows ty + r.top .. ty + r.top + bh - 1.
-                const int t0 = std::max(0, y0 - r.top - (r.bh - 1)), t1 = std::min(h, y1 - r.top);
-                along.assign(std::size_t(std::max(0, t1 - t0)) * std::size_t(W), 1.0f);
-                for (int ty = t0; ty < t1; ++ty)
+                const int a0 = std::max(0, c0 - r.top - (r.bh - 1)), a1 = std::min(h, c1 - r.top);
+                along.assign(std::size_t(std::max(0, a1 - a0)) * sW, 1.0f);
+                for (int ty = a0; ty < a1; ++ty)
                     for (int i = 0; i < r.bw; ++i)
-                        multiply_row(&along[std::size_t(ty - t0) * std::size_t(W) + std::size_t(r.left + i)],
-                                     &r.lets_through[std::size_t(ty) * std::size_t(w)], w);
-                for (int py = y0; py < y1; ++py)
+                        multiply_row(&along[std::size_t(ty - a0) * sW + std::size_t(r.left + i)],
+                                     by + std::size_t(ty - t0) * sw, w);
+                for (int py = c0; py < c1; ++py)
                     for (int j = 0; j < r.bh; ++j) {
                         const int ty = py - r.top - j;
-                        if (ty >= t0 && ty < t1)
-                            multiply_row(&through[std::size_t(py - y0) * std::size_t(W)],
-                                         &along[std::size_t(ty - t0) * std::size_t(W)], W);
+                        if (ty >= a0 && ty < a1)
+                            multiply_row(&thru[std::size_t(py - c0) * sW], &along[std::size_t(ty - a0) * sW], W);
                     }
+                continue;
             }
-            for (std::size_t i = r.first; i <= r.last && !r.block; ++i) {
-                const TextCopy& c = copies[i];
+            for (std::size_t i = r.first; i <= r.last; ++i) {
+                const TextCopy& c = cs[i];
                 const int top = c.dy - min_dy;  // the copy's first row in the picture
-                for (int ty = std::max(0, y0 - top); ty < std::min(h, y1 - top); ++ty)
-                    multiply_row(&through[std::size_t(ty + top - y0) * std::size_t(W) + std::size_t(c.dx - min_dx)],
-                                 &r.lets_through[std::size_t(ty) * std::size_t(w)], w);
-            }
-            const eng::Colour col = copies[r.first].colour;
-            const float red = eng::red_of(col) / 255.0f, green = eng::green_of(col) / 255.0f,
-                        blue = eng::blue_of(col) / 255.0f;
-            for (std::size_t p = 0; p < n; ++p) {
-                const float a = 1 - through[p];
-                if (a <= 0) continue;
-                float* q = &acc[p * 4];
-                q[0] = red * a + q[0] * (1 - a);
-                q[1] = green * a + q[1] * (1 - a);
-                q[2] = blue * a + q[2] * (1 - a);
-                q[3] = a + q[3] * (1 - a);
+                for (int ty = std::max(0, c0 - top); ty < std::min(h, c1 - top); ++ty)
+                    multiply_row(&thru[std::size_t(ty + top - c0) * sW + std::size_t(c.dx - min_dx)],
+                                 by + std::size_t(ty - t0) * sw, w);
             }
         }
-        for (int py = y0; py < y1; ++py) {
+        // The runs laid over each other in order (premultiplied colour and coverage), then bytes.
+        thread_local std::vector<std::array<float, 3>> colours;
+        colours.clear();
+        for (const Run& r : runs) {
+            const eng::Colour col = cs[r.first].colour;
+            colours.push_back({eng::red_of(col) / 255.0f, eng::green_of(col) / 255.0f, eng::blue_of(col) / 255.0f});
+        }
+        auto byte = [](float v) { return Uint32(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+        for (int py = c0; py < c1; ++py) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + py * s->pitch);
             for (int px = 0; px < W; ++px) {
-                const float* p = &acc[(std::size_t(py - y0) * std::size_t(W) + std::size_t(px)) * 4];
-                const float a = p[3];
+                const std::size_t p = std::size_t(py - c0) * sW + std::size_t(px);
+                float q[4] = {0, 0, 0, 0};
+                for (std::size_t k = 0; k < runs.size(); ++k) {
+                    const float a = 1 - through[k * n + p];
+                    if (a <= 0) continue;
+                    const std::array<float, 3>& col = colours[k];
+                    q[0] = col[0] * a + q[0] * (1 - a);
+                    q[1] = col[1] * a + q[1] * (1 - a);
+                    q[2] = col[2] * a + q[2] * (1 - a);
+                    q[3] = a + q[3] * (1 - a);
+                }
+                const float a = q[3];
                 if (a <= 0) {
                     row[px] = 0;
                     continue;
                 }
-                auto byte = [](float v) { return Uint32(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
                 const float inv = 1 / a;
-                row[px] = byte(a) << 24 | byte(p[0] * inv) << 16 | byte(p[1] * inv) << 8 | byte(p[2] * inv);
+                row[px] = byte(a) << 24 | byte(q[0] * inv) << 16 | byte(q[1] * inv) << 8 | byte(q[2] * inv);
             }
         }
-    };
-    in_bands(H, threads, band);
-    x = min_dx;
-    y = min_dy;
+    }
+};
+
+SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x,
+                          int& y, unsigned threads) {
+    const CompositeLayout layout(art, w, h, copies);
+    // A large shadow (a page of text) on several cores; a word's is quicker on one.
+    if (threads == 0) threads = layout.work() < kWorkOnOneThread ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, layout.W, layout.H, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return s;
+    in_bands(layout.H, threads, [&](int y0, int y1) { layout.make_rows(s.get(), y0, y1); });
+    x = layout.min_dx;
+    y = layout.min_dy;
     return s;
 }
 
-Composite CompositeCache::get(const std::string& key, const TextArt& art, int w, int h,
-                              const std::vector<TextCopy>& copies) {
-    if (!lru_.empty() && lru_.front().key == key) return lru_.front().c;
-    auto it = index_.find(key);
-    if (it != index_.end()) {
-        lru_.splice(lru_.begin(), lru_, it->second);
-        return lru_.front().c;
+BandWorkers::BandWorkers(unsigned threads) {
+    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+}
+
+BandWorkers::~BandWorkers() {
+    {
+        std::lock_guard lock(lock_);
+        for (std::jthread& t : threads_) t.request_stop();
     }
-    Entry e;
-    e.key = key;
-    SurfacePtr s = composite_text(art, w, h, copies, e.c.x, e.c.y);
-    if (s) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
-    if (e.texture) {
-        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-        e.c.texture = e.texture.get();
-        e.c.w = s->w;
-        e.c.h = s->h;
+    changed_.notify_all();
+}
+
+void BandWorkers::take(std::unique_lock<std::mutex>& lock) {
+    while (next_ < count_) {
+        const std::size_t i = next_++;
+        lock.unlock();
+        (*task_)(i);
+        lock.lock();
+        if (++done_ == count_) changed_.notify_all();
     }
-    ++made_;
+}
+
+void BandWorkers::work(std::stop_token stop) {
+    std::unique_lock lock(lock_);
+    std::uint64_t seen = 0;
+    for (;;) {
+        changed_.wait(lock, [&] { return stop.stop_requested() || round_ != seen; });
+        if (stop.stop_requested()) return;
+        seen = round_;
+        ++busy_;
+        take(lock);
+        if (--busy_ == 0) changed_.notify_all();
+    }
+}
+
+void BandWorkers::run(std::size_t count, const std::function<void(std::size_t)>& task) {
+    if (count == 0) return;
+    if (count == 1 || threads_.empty()) {
+        for (std::size_t i = 0; i < count; ++i) task(i);
+        return;
+    }
+    std::unique_lock lock(lock_);
+    task_ = &task;
+    count_ = count;
+    next_ = done_ = 0;
+    ++round_;
+    changed_.notify_all();
+    take(lock);
+    // Every task done, and no thread still inside `task` as it goes out of scope.
+    changed_.wait(lock, [&] { return done_ == count_ && busy_ == 0; });
+    task_ = nullptr;
+    count_ = 0;
+}
+
+CompositeCache::CompositeCache(SDL_Renderer* renderer, std::size_t capacity, std::size_t max_bytes, unsigned threads)
+    : renderer_(renderer),
+      capacity_(std::max<std::size_t>(1, capacity)),
+      max_bytes_(max_bytes),
+      workers_(threads ? threads - 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1) {}
+
+bool CompositeCache::has(const std::string& key) const { return index_.contains(key); }
+
+void CompositeCache::make(const std::vector<CompositeWant>& wants) {
+    struct Making {
+        const CompositeWant* want;
+        CompositeLayout layout;
+        SurfacePtr surface;
+    };
+    std::vector<Making> making;
+    std::size_t bytes = 0;
+    for (const CompositeWant& want : wants) {
+        if (has(want.key) || std::any_of(making.begin(), making.end(), [&](const Making& m) { return m.want->key == want.key; }))
+            continue;
+        // No more than the cache keeps at once: a picture made here and pushed out by the next
+        // would be made again when it is drawn.
+        CompositeLayout layout(want.art, want.w, want.h, want.copies);
+        bytes += std::size_t(layout.W) * std::size_t(layout.H) * 4;
+        if (!making.empty() && (making.size() >= capacity_ || bytes > max_bytes_)) break;
+        making.push_back(Making{&want, layout, nullptr});
+        Making& m = making.back();
+        m.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, m.layout.W, m.layout.H, 32, SDL_PIXELFORMAT_ARGB8888));
+    }
+    // Bands of rows, the largest pictures' first, shared out among the threads and this one.
+    struct Band {
+        const Making* m;
+        int y0, y1;
+    };
+    std::vector<const Making*> order;
+    for (const Making& m : making)
+        if (m.surface) order.push_back(&m);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Making* a, const Making* b) { return a->layout.work() > b->layout.work(); });
+    std::vector<Band> bands;
+    const int threads = int(workers_.threads()) + 1;
+    for (const Making* m : order) {
+        const int H = m->layout.H;
+        int parts = m->layout.work() < kWorkOnOneThread ? 1 : 2 * threads;
+        parts = std::clamp(parts, 1, std::max(1, (H + kChunkRows - 1) / kChunkRows));
+        for (int i = 0; i < parts; ++i) {
+            // Whole chunks to a band, so that no band recomputes the rows around another's.
+            const int chunks = (H + kChunkRows - 1) / kChunkRows;
+            const int y0 = std::min(H, chunks * i / parts * kChunkRows), y1 = std::min(H, chunks * (i + 1) / parts * kChunkRows);
+            if (y1 > y0) bands.push_back(Band{m, y0, y1});
+        }
+    }
+    workers_.run(bands.size(), [&](std::size_t i) { bands[i].m->layout.make_rows(bands[i].m->surface.get(), bands[i].y0, bands[i].y1); });
+    for (Making& m : making) {
+        Entry e;
+        e.key = m.want->key;
+        e.c.x = m.layout.min_dx;
+        e.c.y = m.layout.min_dy;
+        if (m.surface) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, m.surface.get()));
+        if (e.texture) {
+            SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+            e.c.texture = e.texture.get();
+            e.c.w = m.surface->w;
+            e.c.h = m.surface->h;
+        }
+        ++made_;
+        keep(std::move(e));
+    }
+}
+
+void CompositeCache::keep(Entry e) {
     bytes_ += std::size_t(e.c.w) * std::size_t(e.c.h) * 4;
+    const std::string key = e.key;
     lru_.push_front(std::move(e));
     index_.emplace(key, lru_.begin());
     while (lru_.size() > capacity_ || (bytes_ > max_bytes_ && lru_.size() > 1)) {
@@ -569,6 +740,17 @@ Composite CompositeCache::get(const std::string& key, const TextArt& art, int w,
         index_.erase(lru_.back().key);
         lru_.pop_back();
     }
+}
+
+Composite CompositeCache::get(const std::string& key, const TextArt& art, int w, int h,
+                              const std::vector<TextCopy>& copies) {
+    if (!lru_.empty() && lru_.front().key == key) return lru_.front().c;
+    auto it = index_.find(key);
+    if (it == index_.end()) {
+        make({CompositeWant{key, art, w, h, copies}});
+        it = index_.find(key);
+    }
+    lru_.splice(lru_.begin(), lru_, it->second);
     return lru_.front().c;
 }
 

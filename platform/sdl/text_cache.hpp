@@ -11,7 +11,9 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <map>
 #include <mutex>
@@ -100,6 +102,8 @@ public:
     // As get, but its texture is left to texture() or sized(), for a draw that wants one.
     TextArt find(const std::string& font, eng::HAlign align, const std::string& text);
     SDL_Texture* texture(const TextArt& art);
+    // The text if it is kept, or a TextArt without an entry; it renders nothing, so no text goes.
+    TextArt peek(const std::string& font, eng::HAlign align, const std::string& text);
     // The text drawn at w x h, kept with it: the pixels a scaled draw of the text gives, which
     // the software renderer would otherwise work out on every draw.
     SDL_Texture* sized(const TextArt& art, int w, int h);
@@ -108,8 +112,10 @@ public:
     // Renders these texts side by side (and their copies at the scales they are drawn at): the
     // workers take them from the front while the caller goes on with other work, then finish()
     // takes what is left from the back on this thread, waits for the workers and keeps every
-    // text as get() would have, to the bit.
+    // text as get() would have, to the bit. want() hands the workers one text at once, so its
+    // rendering starts as soon as a draw wants it.
     void start(std::vector<TextWant> texts);
+    void want(TextWant text);
     void finish();
 
     TTF_Font* font(const std::string& name);
@@ -152,7 +158,8 @@ private:
     // from the front, finish() from the back.
     std::mutex jobs_lock_;
     std::condition_variable jobs_changed_;
-    std::vector<Job> jobs_;
+    std::deque<Job> jobs_;  // a worker's job stays where it is while more are wanted
+    std::unordered_map<std::string, std::size_t> job_of_;  // by key
     std::size_t front_ = 0, back_ = 0, done_ = 0;
     std::vector<std::jthread> workers_;
 };
@@ -176,15 +183,53 @@ struct Composite {
 SurfacePtr composite_text(const TextArt& art, int w, int h, const std::vector<TextCopy>& copies, int& x,
                           int& y, unsigned threads = 0);
 
+// A few threads kept for work shared out in pieces, so that none is started when the work comes.
+class BandWorkers {
+public:
+    explicit BandWorkers(unsigned threads);
+    ~BandWorkers();
+    BandWorkers(const BandWorkers&) = delete;
+    BandWorkers& operator=(const BandWorkers&) = delete;
+
+    // task(i) for each i < count, taken in order by the threads and the caller; returns when
+    // every one is done.
+    void run(std::size_t count, const std::function<void(std::size_t)>& task);
+    unsigned threads() const { return unsigned(threads_.size()); }
+
+private:
+    void work(std::stop_token stop);
+    void take(std::unique_lock<std::mutex>& lock);
+
+    std::mutex lock_;
+    std::condition_variable changed_;
+    const std::function<void(std::size_t)>* task_ = nullptr;
+    std::size_t count_ = 0, next_ = 0, done_ = 0;
+    unsigned busy_ = 0;        // threads inside a round
+    std::uint64_t round_ = 0;  // counts the calls of run(), so a thread joins each once
+    std::vector<std::jthread> threads_;
+};
+
+// A merged picture a frame wants: `key` names the text, its size and its copies exactly.
+struct CompositeWant {
+    std::string key;
+    TextArt art;
+    int w = 0, h = 0;
+    std::vector<TextCopy> copies;
+};
+
 class CompositeCache {
 public:
+    // `threads` make large pictures and several at once (0: a share of the machine's cores).
     explicit CompositeCache(SDL_Renderer* renderer, std::size_t capacity = 64,
-                            std::size_t max_bytes = std::size_t(4) << 20)
-        : renderer_(renderer), capacity_(std::max<std::size_t>(1, capacity)), max_bytes_(max_bytes) {}
+                            std::size_t max_bytes = std::size_t(4) << 20, unsigned threads = 0);
 
     // `key` names the text, its size and its copies exactly.
     Composite get(const std::string& key, const TextArt& art, int w, int h,
                   const std::vector<TextCopy>& copies);
+    bool has(const std::string& key) const;
+    // The pictures these want that are not kept yet, made side by side (the largest first) and
+    // kept, each as get() would make it, to the bit.
+    void make(const std::vector<CompositeWant>& wants);
     std::uint64_t made() const { return made_; }
 
 private:
@@ -193,11 +238,14 @@ private:
         TexturePtr texture;
         Composite c;
     };
+    void keep(Entry e);  // as the most recent, the least recent going while over the caps
+
     SDL_Renderer* renderer_;
     std::size_t capacity_, max_bytes_, bytes_ = 0;
     std::list<Entry> lru_;
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::uint64_t made_ = 0;
+    BandWorkers workers_;
 };
 
 }  // namespace sdlplat

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -502,6 +503,73 @@ TEST_F(CanvasTest, DrawsBehindTextsBeingRenderedKeepTheirOrder) {
     EXPECT_EQ(not_red, 0) << "the rectangle drawn after the text is over it";
     EXPECT_EQ(frame(), first);
     EXPECT_EQ(view.canvas.texts().renders(), before + 3);
+}
+
+// The merged shadows a frame's new texts want are made side by side before the waiting draws
+// run: each once, and to the bit as a frame whose texts are kept already makes them as it draws.
+TEST(CanvasMergedShadows, MadeWhileTheDrawsWaitTheyAreTheOnesMadeAsTheFrameDraws) {
+    const std::string page = "Een nieuwe indeling van de shop\nUpgrades en broodjes\nEen kerstachtergrond";
+    struct Shadowed {
+        const char* font;
+        std::string text;
+        eng::HAlign align;
+        double x, y, scale;
+        int blur;  // a block of blur x blur faint copies
+        bool outlined;  // a ring of copies first, as outlined texts have
+    };
+    const std::vector<Shadowed> texts = {
+        {"fnt_fortnight", "Krentenbol", eng::HAlign::left, 100, 100, 1, 6, false},
+        {"fnt_fortnight2", "Saucijzenbroodje", eng::HAlign::center, 540, 260, 0.8, 6, true},
+        {"fnt_fortnight", page, eng::HAlign::center, 540, 420, 0.9, 6, false},  // large: made in bands
+        {"fnt_fortnight", "Krentenbol", eng::HAlign::left, 600, 100, 1, 6, false},  // the first again
+        {"fnt_fortnight", "7.50", eng::HAlign::right, 980, 900, 1.5, 3, false},
+    };
+    const auto frame = [&](Offscreen& view) {
+        eng::Canvas& c = view.canvas;
+        c.begin_frame(1080, 1920);
+        c.begin_pass(eng::Pass::screen, 0, 0);
+        c.rect(0, 0, 1080, 1100, eng::make_colour(90, 160, 220), 1);
+        for (const Shadowed& t : texts) {
+            c.set_font(t.font);
+            c.set_halign(t.align);
+            c.set_valign(eng::VAlign::top);
+            if (t.outlined) {
+                c.set_colour(eng::make_colour(59, 35, 20));
+                c.set_alpha(0.85);
+                for (int i = 0; i < 8; ++i)
+                    c.text(t.x + 4 * std::cos(i * 0.785), t.y + 4 * std::sin(i * 0.785), t.text, t.scale, t.scale);
+            }
+            c.set_colour(eng::c_black);
+            c.set_alpha(1.0 / (t.blur * t.blur));
+            for (int ix = 0; ix < t.blur; ++ix)
+                for (int iy = 0; iy < t.blur; ++iy) {
+                    if (ix == 2 && iy == 2) c.view_covered();  // settles no text: the run goes on
+                    c.text(t.x - t.blur / 2 + ix, t.y + 5 - t.blur / 2 + iy, t.text, t.scale, t.scale);
+                }
+            c.set_colour(eng::c_yellow);
+            c.set_alpha(1);
+            c.text(t.x, t.y, t.text, t.scale, t.scale);
+            c.begin_pass(eng::Pass::screen, 0, 0);  // settles the text: the next starts a run of its own
+        }
+        c.end_frame();
+        view.read();
+        std::vector<Rgb> out;
+        for (int y = 0; y < 1100; ++y)
+            for (int x = 0; x < 1080; ++x) out.push_back(view.pixel(x, y));
+        return out;
+    };
+    Offscreen waiting, drawing;
+    for (const Shadowed& t : texts) {
+        EXPECT_TRUE(waiting.canvas.texts().needs_rendering(t.font, t.align, t.text)) << t.text;
+        drawing.canvas.texts().get(t.font, t.align, t.text);
+    }
+    const std::vector<Rgb> made_ahead = frame(waiting), made_inline = frame(drawing);
+    EXPECT_EQ(made_ahead, made_inline);
+    // One picture a shadowed text, ring and all; the first text drawn again is the same picture.
+    EXPECT_EQ(drawing.canvas.composites().made(), texts.size() - 1);
+    EXPECT_EQ(waiting.canvas.composites().made(), drawing.canvas.composites().made());
+    EXPECT_EQ(frame(waiting), made_ahead);
+    EXPECT_EQ(waiting.canvas.composites().made(), drawing.canvas.composites().made()) << "kept, not made again";
 }
 
 }  // namespace
