@@ -5,6 +5,8 @@
 //   the earliest tap may leave it, then the rooms on the shortest way there (by the room plan's
 //   neighbours) each show for half a second, as a quick player's would, and the room's first
 //   frames (new art and all) are timed. No frame should take longer than one (16.7 ms).
+// KW_BENCH_SAVE="key=number,..." starts each game from a save holding those values, e.g. a
+// chosen backdrop and tune: "selectedachtergrond=3,selectedmuziekje=2".
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,11 +17,13 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/desktop_game.hpp"
+#include "shell/save_file.hpp"
 #include "tools/bot.hpp"
 
 namespace {
@@ -34,6 +38,7 @@ public:
     Session() : save_(fresh_folder()), game_(options(save_), true) {
         parts_.emplace(sdlplat::LoopParts{game_.world(), game_.desktop().window, game_.desktop().canvas,
                                           game_.desktop().pump, &game_.desktop().notices, game_.overlay()});
+        if (const char* stored = std::getenv("KW_BENCH_SAVE")) store(stored);
         game_.start();
     }
     ~Session() {
@@ -98,6 +103,17 @@ public:
     }
 
 private:
+    // "key=number,..." into the save file before the game reads it.
+    void store(const std::string& values) {
+        game::SaveFile file(game_.desktop().save_area.folder(), game_.desktop().log);
+        file.set_protection(2);
+        file.store([&](game::SaveFile& f) {
+            std::stringstream list(values);
+            for (std::string item; std::getline(list, item, ',');)
+                if (const auto eq = item.find('='); eq != std::string::npos)
+                    f.set(item.substr(0, eq), std::stod(item.substr(eq + 1)));
+        });
+    }
     static fs::path fresh_folder() {
         const fs::path p = fs::temp_directory_path() / ("kw-bench-screens-" + std::to_string(std::random_device{}()));
         fs::create_directories(p);

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/sprites.hpp"
@@ -25,6 +26,16 @@ std::string art_piece_name(const Sprite& s, int frame);
 // The sprite and file a piece's name stands for; throws std::runtime_error on a name that
 // names no sprite or file of the bank.
 std::pair<const Sprite*, int> find_art_piece(const SpriteBank& bank, std::string_view name);
+
+// What a room will need that only the save shows (a chosen backdrop, a chosen tune), beside what
+// the plan lists: a backend that makes a room's art and sound ahead adds it to the room's row.
+// Each call replaces what was said for that room before.
+class RoomNeeds {
+public:
+    virtual ~RoomNeeds() = default;
+    virtual void will_draw(const std::string& room, const std::vector<std::pair<const Sprite*, int>>& frames) = 0;
+    virtual void will_play(const std::string& room, const std::vector<std::string>& sounds) = 0;
+};
 
 class RoomPlan {
 public:

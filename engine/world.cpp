@@ -243,6 +243,18 @@ Instance* World::instance_in_rect(double x1, double y1, double x2, double y2, st
 
 // --- rooms --------------------------------------------------------------------------------------
 
+void World::room_will_draw(const std::string& room, const std::vector<std::pair<std::string, int>>& frames) {
+    rooms_.get(room);
+    std::vector<std::pair<const Sprite*, int>> art;
+    for (const auto& [sprite, frame] : frames) art.emplace_back(&sprites_.get(sprite), frame);
+    if (platform_.needs) platform_.needs->will_draw(room, art);
+}
+
+void World::room_will_play(const std::string& room, const std::vector<std::string>& sounds) {
+    rooms_.get(room);
+    if (platform_.needs) platform_.needs->will_play(room, sounds);
+}
+
 void World::goto_room(std::string_view room) { pending_room_ = &rooms_.get(room); }
 
 void World::restart_room() { pending_room_ = room_; }

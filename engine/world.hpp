@@ -21,6 +21,7 @@
 #include "engine/rect_index.hpp"
 #include "engine/registry.hpp"
 #include "engine/room.hpp"
+#include "engine/room_plan.hpp"
 #include "engine/services.hpp"
 #include "engine/sound.hpp"
 #include "engine/sprites.hpp"
@@ -34,6 +35,7 @@ struct Platform {
     Sound* sound = nullptr;
     SeedSource* seeds = nullptr;
     Services services;
+    RoomNeeds* needs = nullptr;  // none: nothing is made ahead by the save's choices
 };
 
 struct WorldOptions {
@@ -135,6 +137,11 @@ public:
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     Canvas& canvas() { return *platform_.canvas; }
+    // What a room will draw (sprite, frame) and play by the save's choices, told to the platform
+    // so it can be made ahead; each replaces what was said for the room. Unknown rooms and
+    // sprites throw (and sounds the platform does not know).
+    void room_will_draw(const std::string& room, const std::vector<std::pair<std::string, int>>& frames);
+    void room_will_play(const std::string& room, const std::vector<std::string>& sounds);
     Sound& sound() { return *platform_.sound; }
     Random& random() { return random_; }
     Effects& effects() { return effects_; }

@@ -11,6 +11,7 @@
 #include "shell/owned.hpp"
 #include "shell/save_file.hpp"
 #include "shell/round_access.hpp"
+#include "shell/round_setup.hpp"
 #include "shell/save_schema.hpp"
 #include "shell/shop_access.hpp"
 
@@ -86,6 +87,7 @@ void obj_game::on_create() {
     count_owned_items();
     count_start();
     daily_reset();
+    tell_chosen_needs(world(), g());
     g().gamemagstarten += 1;
 }
 
@@ -262,8 +264,7 @@ void obj_game::start_round_room() {
     const double nx = world().room_width() / 2.0 - (net_index(g()) == 3 ? 25 : 0);
     eng::Instance* net = world().create("obj_vangnet", nx, -400, "Speler");
     g().oppakgeluid = net->sprite_is("spr_debaby2") ? "snd_etenbaby" : "snd_oppakken";
-    // Any other tune index leaves the tune as it was.
-    if (std::string tune = round_tune(g().selectedmuziekje); !tune.empty()) g().liedje = tune;
+    g().liedje = next_round_tune(g());
 }
 
 void obj_game::on_room_start() {

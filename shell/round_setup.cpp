@@ -1,9 +1,21 @@
 #include "shell/round_setup.hpp"
 
+#include <algorithm>
+
 #include "shell/game.hpp"
 #include "shell/obj_game.hpp"
+#include "shell/selections.hpp"
 
 namespace game {
+
+void tell_chosen_needs(eng::World& w, const Globals& g) {
+    static constexpr const char* kBackdrop = "obj_background";
+    const std::string& sprite = w.registry().get(kBackdrop).sprite;
+    for (const eng::RoomDef& r : w.rooms().all())
+        if (std::any_of(r.instances.begin(), r.instances.end(), [](const eng::Placement& p) { return p.type == kBackdrop; }))
+            w.room_will_draw(r.name, {{sprite, background_index(g)}});
+    w.room_will_play("rm_game", {next_round_tune(g)});
+}
 
 void round_reset(eng::World& w) {
     Globals& g = w.context<Game>().g;

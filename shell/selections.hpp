@@ -46,4 +46,10 @@ inline std::string round_tune(double index) {
     return kRoundTunes[std::size_t(index)];
 }
 
+// The tune the next round plays: the chosen one; for an index outside the table, the tune as it is.
+inline std::string next_round_tune(const Globals& g) {
+    std::string tune = round_tune(g.selectedmuziekje);
+    return tune.empty() ? g.liedje : tune;
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "shell/round_setup.hpp"
 #include "shell/save_file.hpp"
 #include "shell/selections.hpp"
 #include "shop/snack_tiles.hpp"
@@ -40,6 +41,7 @@ const std::vector<InstantTileRow> kInstantRows = {
 void store_selection(GameObject& tile, const SelectionKind& kind, int nummer) {
     tile.g().*kind.selection = nummer;
     tile.save().store({{kind.selection_key, nummer}});
+    tell_chosen_needs(tile.world(), tile.g());
     tile.play_effect("snd_button", -1);
 }
 

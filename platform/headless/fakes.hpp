@@ -2,9 +2,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/room_plan.hpp"
 #include "engine/services.hpp"
 
 namespace headless {
@@ -74,6 +77,21 @@ class RecordingLog : public eng::Log, public CallLog {
 public:
     bool echo = false;  // also print to stderr
     void debug(const std::string& line) override;
+};
+
+// What the game said each room will draw and play by the save's choices: the latest per room,
+// art as the plan's piece names.
+class RecordingNeeds : public eng::RoomNeeds {
+public:
+    void will_draw(const std::string& room, const std::vector<std::pair<const eng::Sprite*, int>>& frames) override {
+        std::set<std::string>& pieces = art[room];
+        pieces.clear();
+        for (const auto& [s, f] : frames) pieces.insert(eng::art_piece_name(*s, f));
+    }
+    void will_play(const std::string& room, const std::vector<std::string>& list) override {
+        sounds[room] = std::set<std::string>(list.begin(), list.end());
+    }
+    std::map<std::string, std::set<std::string>> art, sounds;
 };
 
 }  // namespace headless

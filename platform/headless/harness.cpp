@@ -43,6 +43,7 @@ Harness::Harness(const eng::Registry& registry, const eng::Rooms& rooms, const e
     platform.canvas = &canvas;
     platform.sound = sound.get();
     platform.seeds = &seeds;
+    platform.needs = &needs;
     platform.services = eng::Services{save_area_.get(), &clock,   &display, &vibration, &games,
                                       &links,           &messages, &review, &log};
     world_ = std::make_unique<eng::World>(registry, rooms, sprites, platform,

@@ -64,6 +64,7 @@ public:
     RecordingMessages messages;
     RecordingReview review;
     RecordingLog log;
+    RecordingNeeds needs;
 
 private:
     void push(eng::InputEvent e) { world_->input().push(e); }

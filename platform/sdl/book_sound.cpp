@@ -1,6 +1,7 @@
 #include "platform/sdl/book_sound.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 namespace sdlplat {
@@ -8,6 +9,11 @@ namespace sdlplat {
 std::unique_ptr<MixerSound> make_book_sound(const synth::SoundBook& book, MixerOptions options) {
     const bool up_front = options.render_at_start;
     options.render_at_start = false;
+    // The recipes give each sound's length without rendering it.
+    options.size = [&book](const std::string& name) {
+        const int rate = synth::Pcm{}.rate;
+        return PcmSize{rate, std::size_t(std::llround(book.length_seconds(name) * rate))};
+    };
     const std::vector<std::string> names = book.names();
     auto sound = std::make_unique<MixerSound>(
         names,

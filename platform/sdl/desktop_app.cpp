@@ -40,7 +40,8 @@ Desktop::Desktop(const DesktopOptions& o)
       window(window_options(o)),
       canvas(window, o.assets / "fonts.json"),
       sounds(std::make_unique<synth::SoundBook>(synth::SoundBook::load(o.assets / "sounds.json"))),
-      sound(make_book_sound(*sounds, mixer_options(o, room_plan))) {
+      sound(make_book_sound(*sounds, mixer_options(o, room_plan))),
+      needs(canvas.sprite_art(), *sound) {
     if (sound->without_device()) log.debug("no sound device: playing without sound");
     log.debug("renderer " + window.renderer_name() + ", audio " + sound->driver() + ", audio open in " +
               std::to_string(int(sound->startup_seconds() * 1000)) + " ms");
@@ -53,6 +54,7 @@ eng::Platform Desktop::platform() {
     p.canvas = &canvas;
     p.sound = sound.get();
     p.seeds = &seeds;
+    p.needs = &needs;
     p.services =
         eng::Services{&save_area, &clock, &display, &vibration, nullptr, &links, &notices, &review, &log};
     return p;

@@ -33,6 +33,22 @@ struct DesktopOptions {
     MixerOptions mixer;
 };
 
+// What the save's choices have a room draw and play, made ahead by the art and the sound.
+class ChoiceNeeds : public eng::RoomNeeds {
+public:
+    ChoiceNeeds(SpriteArt& art, MixerSound& sound) : art_(art), sound_(sound) {}
+    void will_draw(const std::string& room, const std::vector<std::pair<const eng::Sprite*, int>>& frames) override {
+        art_.will_draw(room, frames);
+    }
+    void will_play(const std::string& room, const std::vector<std::string>& sounds) override {
+        sound_.will_play(room, sounds);
+    }
+
+private:
+    SpriteArt& art_;
+    MixerSound& sound_;
+};
+
 class Desktop {
 public:
     explicit Desktop(const DesktopOptions& options);
@@ -65,6 +81,7 @@ public:
     EventPump pump;
     std::unique_ptr<synth::SoundBook> sounds;
     std::unique_ptr<MixerSound> sound;
+    ChoiceNeeds needs;
 };
 
 }  // namespace sdlplat

@@ -64,13 +64,19 @@ int hundredths_of(double pitch) {
     return std::max(1, int(std::lround(pitch * 100)));
 }
 
+// Frames of n samples read `step` samples apart.
+std::size_t resampled_frames(std::size_t n, double step) {
+    if (n == 0 || step <= 0) return 0;
+    return std::size_t(std::floor(double(n - 1) / step)) + 1;
+}
+
 }  // namespace
 
 std::vector<std::int16_t> resample(const PcmBuffer& pcm, double pitch, int device_rate, int device_channels) {
     const double step = pitch * pcm.rate / device_rate;
     const std::size_t n = pcm.samples.size();
-    if (n == 0 || step <= 0) return {};
-    const std::size_t frames = std::size_t(std::floor(double(n - 1) / step)) + 1;
+    const std::size_t frames = resampled_frames(n, step);
+    if (frames == 0) return {};
     std::vector<std::int16_t> out;
     out.reserve(frames * std::size_t(device_channels));
     for (std::size_t f = 0; f < frames; ++f) {
@@ -84,6 +90,10 @@ std::vector<std::int16_t> resample(const PcmBuffer& pcm, double pitch, int devic
     return out;
 }
 
+bool MixerSound::held_for_the_run(const Slot& slot) {
+    return slot.size && !slot.long_sound;
+}
+
 MixerSound::MixerSound(std::vector<std::string> names, Render render, MixerOptions options)
     : render_(std::move(render)),
       plan_(options.rooms),
@@ -91,7 +101,14 @@ MixerSound::MixerSound(std::vector<std::string> names, Render render, MixerOptio
       step_clock_(options.step_clock) {
     const auto start = std::chrono::steady_clock::now();
     open_audio(options);
-    for (std::string& name : names) pcm_.emplace(std::move(name), Slot{});
+    for (std::string& name : names) {
+        Slot slot;
+        if (options.size) {
+            slot.size = options.size(name);
+            slot.long_sound = slot.size->samples * sizeof(std::int16_t) >= options.long_bytes;
+        }
+        pcm_.emplace(std::move(name), std::move(slot));
+    }
     if (options.render_at_start)
         for (auto& [name, slot] : pcm_) chunk(name, 1);
     startup_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -116,13 +133,17 @@ void MixerSound::render_into(Slot& slot, const std::string& sound, std::unique_l
 
 void MixerSound::render_in_background(unsigned workers) {
     stop_workers();
+    const unsigned count = std::max(1u, workers);
     {
         std::lock_guard lock(lock_);
-        if (!plan_) {
+        if (plan_) {
+            queue_wanted();
+        } else {
             queued_.clear();
             for (const auto& [name, slot] : pcm_) queued_.push_back(name);
             next_queued_ = 0;
         }
+        working_ = count;
     }
     auto work = [this](std::stop_token stop) {
         std::unique_lock lock(lock_);
@@ -132,11 +153,12 @@ void MixerSound::render_in_background(unsigned workers) {
                 if (it != pcm_.end() && !it->second.pcm && !it->second.rendering) render_into(it->second, it->first, lock);
                 continue;
             }
-            if (!plan_) return;  // all made: nothing more comes
+            if (!plan_) break;  // all made: nothing more comes
             queue_changed_.wait(lock);
         }
+        --working_;
     };
-    for (unsigned i = 0; i < std::max(1u, workers); ++i) workers_.emplace_back(work);
+    for (unsigned i = 0; i < count; ++i) workers_.emplace_back(work);
 }
 
 void MixerSound::stop_workers() {
@@ -167,17 +189,43 @@ void MixerSound::room_entered(const std::string& room) {
     for (const std::string& r : plan_->near(room)) {
         if (const eng::RoomPlan::Row* row = plan_->find(r))
             for (const std::string& s : row->sounds) want(s);
-        if (auto it = played_in_.find(r); it != played_in_.end())
-            for (const std::string& s : it->second) want(s);
+        for (const auto* more : {&played_in_, &chosen_})
+            if (auto it = more->find(r); it != more->end())
+                for (const std::string& s : it->second) want(s);
     }
     std::lock_guard lock(lock_);
     for (auto& [name, slot] : pcm_)
-        if (slot.pcm && std::find(wanted.begin(), wanted.end(), name) == wanted.end() && !is_playing(name))
+        if (slot.pcm && !held_for_the_run(slot) && std::find(wanted.begin(), wanted.end(), name) == wanted.end() && !is_playing(name))
             release(name, slot);
+    wanted_ = std::move(wanted);
+    queue_wanted();
+}
+
+void MixerSound::will_play(const std::string& room, const std::vector<std::string>& sounds) {
+    for (const std::string& s : sounds)
+        if (!pcm_.contains(s)) throw std::out_of_range("unknown sound " + s);
+    chosen_[room] = std::set<std::string>(sounds.begin(), sounds.end());
+    // Wanted now if the room is the one showing or next to it.
+    if (plan_ && !room_.empty()) {
+        const std::vector<std::string> near = plan_->near(room_);
+        if (std::find(near.begin(), near.end(), room) != near.end()) room_entered(room_);
+    }
+}
+
+void MixerSound::queue_wanted() {
     queued_.clear();
     next_queued_ = 0;
-    for (const std::string& s : wanted)
-        if (auto it = pcm_.find(s); it != pcm_.end() && !it->second.pcm && !it->second.rendering) queued_.push_back(s);
+    const auto queue = [this](const std::string& s) {
+        auto it = pcm_.find(s);
+        if (it != pcm_.end() && !it->second.pcm && !it->second.rendering &&
+            std::find(queued_.begin(), queued_.end(), s) == queued_.end())
+            queued_.push_back(s);
+    };
+    for (const Voice& v : voices_)
+        if (v.id != 0 && v.waiting) queue(v.sound);
+    for (const std::string& s : wanted_) queue(s);
+    for (const auto& [name, slot] : pcm_)
+        if (held_for_the_run(slot)) queue(name);
     queue_changed_.notify_all();
 }
 
@@ -294,7 +342,7 @@ Mix_Chunk* MixerSound::chunk(const std::string& sound, double pitch) {
 bool MixerSound::alive(int channel) const {
     const Voice& v = voices_[std::size_t(channel)];
     if (v.id == 0) return false;
-    return step_clock_ ? v.steps_left > 0 : Mix_Playing(channel) != 0;
+    return step_clock_ ? v.steps_left > 0 : v.waiting || Mix_Playing(channel) != 0;
 }
 
 int MixerSound::free_channel(int priority) {
@@ -312,23 +360,90 @@ int MixerSound::free_channel(int priority) {
     return lowest;
 }
 
+Mix_Chunk* MixerSound::chunk_now_or_queued(const std::string& sound, double pitch) {
+    if (auto it = chunks_.find({sound, hundredths_of(pitch)}); it != chunks_.end()) return it->second.chunk.get();
+    auto it = pcm_.find(sound);
+    if (it == pcm_.end()) throw std::out_of_range("unknown sound " + sound);
+    {
+        std::lock_guard lock(lock_);
+        if (failed_) std::rethrow_exception(failed_);
+        Slot& slot = it->second;
+        if (slot.long_sound && !slot.pcm && working_ > 0) {
+            if (!slot.rendering) {
+                queued_.insert(queued_.begin() + std::ptrdiff_t(next_queued_), sound);
+                queue_changed_.notify_one();
+            }
+            return nullptr;
+        }
+    }
+    return chunk(sound, pitch);
+}
+
+double MixerSound::steps_of(double frames, bool loop) const {
+    // The frames at the device's rate, as steps of a 60th of a second (at least one).
+    return loop ? std::numeric_limits<double>::infinity() : std::max(1.0, std::ceil(frames * 60.0 / device_rate_));
+}
+
+std::size_t MixerSound::device_frames(const PcmSize& size, int hundredths) const {
+    if (hundredths == 100 && size.rate == device_rate_ && device_channels_ == 1 && size.samples > 0)
+        return size.samples;
+    // Resampled; nothing at all plays as one silent frame.
+    return std::max<std::size_t>(1, resampled_frames(size.samples, hundredths / 100.0 * size.rate / device_rate_));
+}
+
 eng::VoiceId MixerSound::play(const std::string& sound, int priority, bool loop, double gain, double pitch) {
+    start_waiting();
     const double p = pitch > 0 ? pitch : 1;
-    Mix_Chunk* c = chunk(sound, p);
+    Mix_Chunk* c = chunk_now_or_queued(sound, p);
     if (plan_) played_in_[room_].insert(sound);
     const int ch = free_channel(priority);
     if (ch < 0) return 0;
-    Mix_Volume(ch, int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)));
-    if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return 0;
-    // The chunk's frames at the device's rate, as steps of a 60th of a second (at least one).
-    const double frames = double(c->alen) / (sizeof(std::int16_t) * std::size_t(device_channels_));
-    const double steps = loop ? std::numeric_limits<double>::infinity()
-                              : std::max(1.0, std::ceil(frames * 60.0 / device_rate_));
-    voices_[std::size_t(ch)] = Voice{next_id_++, sound, priority, false, hundredths_of(p), steps};
-    return voices_[std::size_t(ch)].id;
+    Voice v{next_id_++, sound, priority, false, hundredths_of(p), 0, loop,
+            int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME))};
+    if (c) {
+        Mix_Volume(ch, v.volume);
+        if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return 0;
+        v.steps_left = steps_of(double(c->alen) / (sizeof(std::int16_t) * std::size_t(device_channels_)), loop);
+    } else {
+        // A long sound not made yet (its length is known): it plays once the workers have it,
+        // and meanwhile counts as playing, its length running from now.
+        v.waiting = true;
+        v.steps_left = steps_of(double(device_frames(*pcm_.at(sound).size, v.hundredths)), loop);
+    }
+    voices_[std::size_t(ch)] = v;
+    return v.id;
+}
+
+void MixerSound::start_waiting() {
+    for (int ch = 0; ch < int(voices_.size()); ++ch) {
+        Voice& v = voices_[std::size_t(ch)];
+        if (v.id == 0 || !v.waiting) continue;
+        if (!alive(ch)) {
+            v = Voice{};  // ran its length out before it was made
+            continue;
+        }
+        {
+            std::lock_guard lock(lock_);
+            if (failed_) {
+                v = Voice{};  // nothing to play; the next play says why
+                continue;
+            }
+            if (!pcm_.at(v.sound).pcm) continue;
+        }
+        Mix_Chunk* c = chunk(v.sound, v.hundredths / 100.0);
+        v.waiting = false;
+        Mix_Volume(ch, v.volume);
+        if (Mix_PlayChannel(ch, c, v.loop ? -1 : 0) < 0) {
+            v = Voice{};
+            continue;
+        }
+        const bool held = std::find(held_.begin(), held_.end(), ch) != held_.end();
+        if (v.paused || held) Mix_Pause(ch);
+    }
 }
 
 void MixerSound::advance_step() {
+    start_waiting();
     if (!step_clock_) return;
     for (int ch = 0; ch < int(voices_.size()); ++ch) {
         if (!alive(ch)) continue;
@@ -338,6 +453,12 @@ void MixerSound::advance_step() {
         v.steps_left -= 1;
         if (v.steps_left <= 0) Mix_HaltChannel(ch);
     }
+}
+
+int MixerSound::waiting_voices() const {
+    int n = 0;
+    for (int ch = 0; ch < int(voices_.size()); ++ch) n += alive(ch) && voices_[std::size_t(ch)].waiting ? 1 : 0;
+    return n;
 }
 
 template <class F>

@@ -40,6 +40,7 @@ SdlCanvas::SdlCanvas(Window& window, const std::map<std::string, FontFile>& font
       software_(window.software()) {
     for (int i = 0; i < int(particles_.size()); ++i)
         particles_[std::size_t(i)] = make_particle_texture(renderer_, eng::ParticleShape(i));
+    sprites_.on_texture_freed([this](SDL_Texture* t) { transforms_.forget(t); });
 }
 
 void SdlCanvas::begin_frame(int, int) {

@@ -10,6 +10,9 @@ namespace {
 
 // A piece not drawn in this many frames may go to make room.
 constexpr std::uint64_t kKeepFrames = 120;
+// A room's record keeps what it drew in this many of its latest visits: art a room showed once
+// long ago (a rare event's, a choice since changed) is not made ahead for it for ever.
+constexpr std::uint64_t kRecordVisits = 4;
 
 std::runtime_error piece_error(const std::string& sprite, const std::string& what) {
     return std::runtime_error("sprite " + sprite + ": " + what);
@@ -168,7 +171,7 @@ FrameArt SpriteArt::frame(const eng::Sprite& s, int frame) {
     p.drawn = frame_;
     if (record_ && p.visit != visit_) {
         p.visit = visit_;
-        record_->insert(&p);
+        record_->pieces[&p] = record_->visits;
     }
     const int f = std::min(column, int(p.sheets.size()) * p.frames_per_sheet - 1);
     const Sheet& sheet = p.sheets[std::size_t(f / p.frames_per_sheet)];
@@ -292,13 +295,34 @@ void SpriteArt::show_room(const std::string& room) {
     if (record_ && room == room_) return;
     room_ = room;
     record_ = &drawn_in_[room];
+    ++record_->visits;
+    std::erase_if(record_->pieces, [&](const auto& drawn) { return drawn.second + kRecordVisits <= record_->visits; });
     ++visit_;
     sweep_at_ = frame_ + kKeepFrames + 1;
+    want_near();
+}
+
+void SpriteArt::will_draw(const std::string& room, const std::vector<std::pair<const eng::Sprite*, int>>& frames) {
+    std::vector<Piece*>& pieces = chosen_[room];
+    pieces.clear();
+    for (const auto& [s, f] : frames) {
+        int column = 0;
+        Piece* p = &piece(*s, f, column);
+        if (std::find(pieces.begin(), pieces.end(), p) == pieces.end()) pieces.push_back(p);
+    }
+    if (!plan_ || !record_) return;
+    const std::vector<std::string> near = plan_->near(room_);
+    if (std::find(near.begin(), near.end(), room) != near.end()) want_near();
+}
+
+void SpriteArt::want_near() {
+    const std::string& room = room_;
     // What the room drew before, the latest drawn first.
     const auto drawn_before = [this](const std::string& r) {
         auto it = drawn_in_.find(r);
         std::vector<Piece*> before;
-        if (it != drawn_in_.end()) before.assign(it->second.begin(), it->second.end());
+        if (it != drawn_in_.end())
+            for (const auto& [p, visit] : it->second.pieces) before.push_back(p);
         std::sort(before.begin(), before.end(), [](const Piece* a, const Piece* b) { return a->drawn > b->drawn; });
         return before;
     };
@@ -314,8 +338,8 @@ void SpriteArt::show_room(const std::string& room) {
     if (plan_) {
         const std::vector<std::string> near = plan_->near(room);
         for (std::size_t i = 0; i < near.size(); ++i) {
-            auto planned = planned_.find(near[i]);
-            if (planned != planned_.end()) add(i == 0 ? own : next, planned->second);
+            for (const auto* table : {&planned_, &chosen_})
+                if (auto it = table->find(near[i]); it != table->end()) add(i == 0 ? own : next, it->second);
             add(i == 0 ? own : next, drawn_before(near[i]));
         }
     } else {
@@ -340,7 +364,7 @@ void SpriteArt::show_room(const std::string& room) {
 }
 
 bool SpriteArt::wanted_here(Piece* p) const {
-    return (plan_ && wanted_.contains(p)) || (record_ && record_->contains(p));
+    return (plan_ && wanted_.contains(p)) || (record_ && record_->pieces.contains(p));
 }
 
 void SpriteArt::free_piece(Piece& p) {
@@ -351,6 +375,8 @@ void SpriteArt::free_piece(Piece& p) {
         next_ahead_ = 0;
         ahead_.push_back(&p);
     }
+    if (texture_freed_)
+        for (const Sheet& sheet : p.sheets) texture_freed_(sheet.texture.get());
     p.sheets.clear();
     p.surface.reset();
     p.state = State::waiting;

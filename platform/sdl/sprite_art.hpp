@@ -2,7 +2,8 @@
 // is a piece, rasterized at the size the manifest gives it. Worker threads check every file at
 // start-up and rasterize pieces ahead of their first draw while the art held fits its byte
 // budget; pieces a frame wants before their turn are made at once, by the workers and the
-// game's thread side by side. Each room keeps a record of the pieces drawn while it showed.
+// game's thread side by side. Each room keeps a record of the pieces drawn in its last few
+// visits.
 // With a room plan, a room that shows has its own pieces (the plan's and its record's) made
 // first, then its neighbours' ahead; a while after a room change, pieces that neither the room
 // nor a neighbour wants and that have not been drawn since go. Without one, pieces are made
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -47,8 +49,9 @@ bool fully_opaque(const SDL_Surface& argb);
 class SpriteArt {
 public:
     // The default budget holds the art of the room showing and of its neighbours, the home
-    // screen's being the largest (73 MB), with room for art a room draws beyond its plan.
-    explicit SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(80) << 20);
+    // screen's being the largest (73 MB; 82 MB with a chosen backdrop beside the help page's
+    // day), with room for art a room draws beyond its plan.
+    explicit SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(88) << 20);
     ~SpriteArt();
     SpriteArt(const SpriteArt&) = delete;
     SpriteArt& operator=(const SpriteArt&) = delete;
@@ -68,10 +71,16 @@ public:
     void prepare(const eng::SpriteBank& bank, unsigned workers, const eng::RoomPlan* plan = nullptr);
     // Said before each frame with the room it shows (and as soon as a room change is known).
     void show_room(const std::string& room);
+    // With a plan: frames the save's choices have a room draw beside its plan (a chosen
+    // backdrop), in place of what was said for the room before; made ahead with the plan's.
+    void will_draw(const std::string& room, const std::vector<std::pair<const eng::Sprite*, int>>& frames);
     // Once a frame: a file a worker found broken is thrown here, naming it; with a plan, one
     // prepared piece wanted near becomes textures; over the budget, pieces not drawn in the
     // last few frames go.
     void end_frame();
+
+    // Called on the game's thread with each texture the art frees, before it goes.
+    void on_texture_freed(std::function<void(SDL_Texture*)> freed) { texture_freed_ = std::move(freed); }
 
     std::size_t loaded() const;  // pieces with textures
     std::size_t bytes() const;   // pixels held, textures and prepared pieces
@@ -112,6 +121,8 @@ private:
     void render(Piece& p, std::unique_lock<std::mutex>& lock);
     void work(std::stop_token stop);
     bool wanted_here(Piece* p) const;
+    // The room's pieces and, with a plan, its neighbours' are wanted: made first and ahead.
+    void want_near();
     void free_piece(Piece& p);  // under lock_
     // With a plan, once a frame: one prepared piece that the room or a neighbour wants becomes
     // textures, so that the frame that first draws it need not make them.
@@ -125,10 +136,16 @@ private:
     std::uint64_t frame_ = 1;
     std::unordered_map<std::string, Art> art_;
     std::string room_;
-    std::unordered_map<std::string, std::unordered_set<Piece*>> drawn_in_;  // per room
-    std::unordered_set<Piece*>* record_ = nullptr;  // the room showing now
+    // What a room drew in its latest visits: each piece with the room's visit it was last drawn in.
+    struct Record {
+        std::unordered_map<Piece*, std::uint64_t> pieces;
+        std::uint64_t visits = 0;
+    };
+    std::unordered_map<std::string, Record> drawn_in_;  // per room
+    Record* record_ = nullptr;                          // the room showing now
     const eng::RoomPlan* plan_ = nullptr;
     std::unordered_map<std::string, std::vector<Piece*>> planned_;  // per room, from the plan
+    std::unordered_map<std::string, std::vector<Piece*>> chosen_;   // per room, by the save's choices
     std::unordered_set<Piece*> wanted_;  // with a plan: the room's and its neighbours' pieces
     std::vector<Piece*> wanted_list_;    // the same, the room's own first
     std::uint64_t visit_ = 0;
@@ -144,6 +161,7 @@ private:
     std::string broken_;  // the first file a worker could not render
     bool ahead_blocked_ = false;  // a piece ahead did not fit the budget
     std::vector<std::jthread> workers_;
+    std::function<void(SDL_Texture*)> texture_freed_;
 };
 
 }  // namespace sdlplat

@@ -55,6 +55,19 @@ Transformed TransformCache::make(const TransformKey& k, bool opaque, SDL_Texture
     return t;
 }
 
+void TransformCache::forget(SDL_Texture* texture) {
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        if (it->key.texture != texture) {
+            ++it;
+            continue;
+        }
+        bytes_ -= it->bytes;
+        index_.erase(it->key);
+        it = lru_.erase(it);
+    }
+    std::erase_if(seen_once_, [&](const TransformKey& k) { return k.texture == texture; });
+}
+
 Transformed TransformCache::get(const TransformKey& key, bool opaque, SDL_Texture* view) {
     auto it = index_.find(key);
     if (it != index_.end()) {

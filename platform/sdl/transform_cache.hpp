@@ -49,6 +49,9 @@ public:
     // view texture is the target again); no texture means: draw it directly this time.
     // `opaque` tells whether the source has no see-through pixel.
     Transformed get(const TransformKey& key, bool opaque, SDL_Texture* view);
+    // The texture is freed (its address may come again for another): its copies and the draws
+    // seen once of it are forgotten.
+    void forget(SDL_Texture* texture);
     std::size_t size() const { return lru_.size(); }
     std::size_t bytes() const { return bytes_; }
     std::uint64_t made() const { return made_; }

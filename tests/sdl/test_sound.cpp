@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <memory>
 #include <numbers>
+#include <set>
 #include <thread>
 
 #include "platform/sdl/book_sound.hpp"
@@ -273,6 +276,199 @@ TEST(MixerSound, WithARoomPlanBuffersAreHeldForTheRoomAndItsNeighbours) {
     std::lock_guard hold(lock);
     EXPECT_EQ(renders["snd_a"], 2) << "let go of in rm_c, wanted again next to rm_a";
     EXPECT_EQ(renders["snd_b"], 2);
+}
+
+// Renders that the test lets go of: a held sound's render waits on its worker until let go.
+// A render of a held sound on the test's own thread is noted and not held, so that a play that
+// renders on the caller fails the test rather than hanging it.
+class HeldRenders {
+public:
+    explicit HeldRenders(std::set<std::string> held) : held_(std::move(held)) {}
+    PcmBuffer operator()(const std::string& name) {
+        std::unique_lock lock(lock_);
+        ++renders_[name];
+        if (std::this_thread::get_id() == caller_) {
+            if (held_.contains(name)) on_caller_.push_back(name);
+        } else {
+            changed_.wait(lock, [&] { return !held_.contains(name); });
+        }
+        return tone(name == "snd_lied" ? 30 : 0.05);
+    }
+    void let_go(const std::string& name) {
+        std::lock_guard lock(lock_);
+        held_.erase(name);
+        changed_.notify_all();
+    }
+    int renders(const std::string& name) {
+        std::lock_guard lock(lock_);
+        return renders_[name];
+    }
+    std::vector<std::string> on_caller() {
+        std::lock_guard lock(lock_);
+        return on_caller_;
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::set<std::string> held_;
+    std::map<std::string, int> renders_;
+    std::vector<std::string> on_caller_;
+    const std::thread::id caller_ = std::this_thread::get_id();
+};
+
+// A mixer as the game has it: a room plan, lengths known before rendering, the step clock, and
+// workers rendering in the background. snd_lied (30 s) is long; the others are short.
+struct LateStart {
+    explicit LateStart(int voices = 8, std::set<std::string> held = {"snd_lied"}) : renders(std::move(held)) {
+        plan.row("rm_a") = {{}, {"snd_kort"}, {}};
+        sdlplat::MixerOptions o;
+        o.voices = voices;
+        o.driver = "no-such-driver";
+        o.render_at_start = false;
+        o.step_clock = true;
+        o.rooms = &plan;
+        o.size = [](const std::string& name) {
+            return sdlplat::PcmSize{44100, tone(name == "snd_lied" ? 30 : 0.05).samples.size()};
+        };
+        sound = std::make_unique<MixerSound>(std::vector<std::string>{"snd_kort", "snd_knop", "snd_lied"},
+                                             [this](const std::string& n) { return renders(n); }, o);
+        sound->render_in_background(2);
+        sound->room_entered("rm_a");
+    }
+    ~LateStart() { renders.let_go("snd_lied"); }  // before the mixer joins its workers
+    // Lets the render go, waits for it and takes one step, in which the voice starts.
+    void made(const std::string& name) {
+        renders.let_go(name);
+        for (int i = 0; i < 500 && !sound->holds(name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_TRUE(sound->holds(name));
+        sound->advance_step();
+    }
+    void run(int steps) {
+        for (int i = 0; i < steps; ++i) sound->advance_step();
+    }
+
+    eng::RoomPlan plan;
+    HeldRenders renders;
+    std::unique_ptr<MixerSound> sound;
+};
+
+// A long sound played before it is made starts once a worker has made it; until then the game
+// sees it exactly as if it had started: playing, pausable, stoppable, taking its place among
+// the voices, and with the step clock its length runs from the play.
+TEST(MixerSound, ALongSoundPlayedBeforeItIsMadeStartsWhenMadeAndActsAsIfStartedAtOnce) {
+    {
+        SCOPED_TRACE("played, then made: heard from then on, over after its length from the play");
+        LateStart t;
+        EXPECT_GT(t.sound->play("snd_lied", 1, false, 1, 1), 0);
+        EXPECT_TRUE(t.sound->is_playing("snd_lied"));
+        EXPECT_FALSE(t.sound->is_paused("snd_lied"));
+        EXPECT_EQ(t.sound->waiting_voices(), 1);
+        EXPECT_EQ(Mix_Playing(-1), 0) << "not heard before it is made";
+        t.run(10);
+        t.made("snd_lied");  // step 11
+        EXPECT_EQ(t.sound->waiting_voices(), 0);
+        EXPECT_EQ(Mix_Playing(-1), 1);
+        t.run(1788);
+        EXPECT_TRUE(t.sound->is_playing("snd_lied")) << "1799 steps from the play";
+        t.run(1);
+        EXPECT_FALSE(t.sound->is_playing("snd_lied"));
+        EXPECT_EQ(t.renders.on_caller(), std::vector<std::string>{});
+    }
+    {
+        SCOPED_TRACE("stopped before it is made: never heard");
+        LateStart t;
+        t.sound->play("snd_lied", 1, true, 1, 1);
+        t.sound->stop("snd_lied");
+        EXPECT_FALSE(t.sound->is_playing("snd_lied"));
+        t.made("snd_lied");
+        EXPECT_EQ(t.sound->live_voices(), 0);
+        EXPECT_EQ(Mix_Playing(-1), 0);
+    }
+    {
+        SCOPED_TRACE("paused before it is made: starts paused, waits, and goes on when resumed");
+        LateStart t;
+        t.sound->play("snd_lied", 1, false, 1, 1);
+        t.sound->pause("snd_lied");
+        EXPECT_TRUE(t.sound->is_paused("snd_lied"));
+        EXPECT_EQ(t.sound->paused_sounds(), std::vector<std::string>{"snd_lied"});
+        t.made("snd_lied");
+        EXPECT_TRUE(t.sound->is_paused("snd_lied"));
+        EXPECT_EQ(Mix_Paused(-1), 1);
+        t.run(5000);
+        EXPECT_TRUE(t.sound->is_playing("snd_lied")) << "a paused voice does not run down";
+        t.sound->resume("snd_lied");
+        EXPECT_EQ(Mix_Paused(-1), 0);
+        t.run(1799);
+        EXPECT_TRUE(t.sound->is_playing("snd_lied"));
+        t.run(1);
+        EXPECT_FALSE(t.sound->is_playing("snd_lied"));
+    }
+    {
+        SCOPED_TRACE("played twice before it is made: rendered once, both voices start");
+        LateStart t;
+        t.sound->play("snd_lied", 1, true, 1, 1);
+        t.sound->play("snd_lied", 1, true, 1, 1);
+        t.made("snd_lied");
+        EXPECT_EQ(t.renders.renders("snd_lied"), 1);
+        EXPECT_EQ(Mix_Playing(-1), 2);
+    }
+    {
+        SCOPED_TRACE("a full mixer: the waiting voice holds its place and makes way like any other");
+        LateStart t(1);
+        t.sound->play("snd_lied", 1, true, 1, 1);
+        EXPECT_EQ(t.sound->play("snd_kort", 1, false, 1, 1), 0) << "not above the waiting voice";
+        EXPECT_GT(t.sound->play("snd_kort", 2, false, 1, 1), 0);
+        EXPECT_FALSE(t.sound->is_playing("snd_lied"));
+        t.made("snd_lied");
+        EXPECT_FALSE(t.sound->is_playing("snd_lied")) << "a voice that made way does not come back";
+        EXPECT_EQ(t.sound->live_voices(), 1);
+    }
+    {
+        SCOPED_TRACE("made while the app is away: it starts held and goes on at the wake");
+        LateStart t;
+        t.sound->play("snd_lied", 1, true, 1, 1);
+        t.sound->suspend();
+        t.made("snd_lied");
+        EXPECT_EQ(Mix_Paused(-1), 1);
+        EXPECT_FALSE(t.sound->is_paused("snd_lied")) << "the game never paused it";
+        t.sound->wake();
+        EXPECT_EQ(Mix_Paused(-1), 0);
+        EXPECT_EQ(Mix_Playing(-1), 1);
+    }
+}
+
+// With lengths known ahead, the short sounds are rendered from the start and held for the run,
+// whatever the rooms play; a long one only where a room near wants it, and a short one played
+// before its turn is still rendered at once by the caller.
+TEST(MixerSound, ShortSoundsAreHeldForTheRunAndLongOnesWhereTheRoomsWantThem) {
+    LateStart t(8, {});
+    for (const char* name : {"snd_kort", "snd_knop"}) {
+        for (int i = 0; i < 500 && !t.sound->holds(name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_TRUE(t.sound->holds(name)) << name;
+    }
+    EXPECT_FALSE(t.sound->holds("snd_lied"));
+    t.plan.row("rm_b") = {{}, {"snd_lied"}, {}};
+    t.sound->room_entered("rm_b");
+    for (int i = 0; i < 500 && !t.sound->holds("snd_lied"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(t.sound->holds("snd_lied"));
+    t.sound->room_entered("rm_a");
+    EXPECT_FALSE(t.sound->holds("snd_lied"));
+    EXPECT_TRUE(t.sound->holds("snd_knop")) << "short: kept though no room near plays it";
+    EXPECT_EQ(t.renders.renders("snd_knop"), 1);
+}
+
+// What the save's choices have a room play is held with the room's plan, and replaced when
+// said again.
+TEST(MixerSound, ASoundARoomWillPlayByTheSavesChoiceIsHeldWithItsPlan) {
+    LateStart t(8, {});
+    t.sound->will_play("rm_a", {"snd_lied"});
+    for (int i = 0; i < 500 && !t.sound->holds("snd_lied"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(t.sound->holds("snd_lied")) << "the room showing: wanted at once";
+    t.sound->will_play("rm_a", {});
+    t.sound->room_entered("rm_a");
+    EXPECT_FALSE(t.sound->holds("snd_lied"));
+    EXPECT_THROW(t.sound->will_play("rm_a", {"snd_nergens"}), std::out_of_range);
 }
 
 TEST(Resample, PitchAndRateChangeTheLength) {

@@ -163,6 +163,33 @@ TEST_F(SpriteArtTest, ARoomsArtGoesWhenItIsLeftAndIsMadeFirstOnItsReturn) {
     EXPECT_EQ(art.loaded(), 1u);
 }
 
+// A room's record keeps what it drew in its last few visits: art it drew once is made first on
+// its next visits, and no more once the room has gone four visits without drawing it.
+TEST_F(SpriteArtTest, ARoomsRecordKeepsWhatItDrewInItsLatestVisits) {
+    eng::SpriteBank bank = squares({"spr_a", "spr_b"});
+    sdlplat::SpriteArt art(view.window.renderer());
+    art.prepare(bank, 2);
+    settle(art, 80000);
+    art.show_room("rm_a");
+    art.frame(bank.get("spr_a"), 0);
+    art.end_frame();
+    for (int visit = 2; visit <= 5; ++visit) {
+        art.show_room("rm_b");
+        for (int i = 0; i < 130; ++i) {
+            art.frame(bank.get("spr_b"), 0);
+            art.end_frame();
+        }
+        ASSERT_TRUE(art.needs_making(bank.get("spr_a"), 0)) << "gone while away, visit " << visit;
+        art.show_room("rm_a");
+        if (visit < 5) {
+            EXPECT_TRUE(made(art, bank.get("spr_a"))) << "drawn in one of the last four visits, visit " << visit;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_TRUE(art.needs_making(bank.get("spr_a"), 0)) << "four visits without it";
+        }
+    }
+}
+
 // A prepared piece that never showed, freed to make room, is prepared again once there is room.
 TEST_F(SpriteArtTest, APreparedPieceFreedForRoomIsPreparedAgainLater) {
     eng::SpriteBank bank = squares({"spr_a", "spr_b", "spr_c"});
@@ -248,6 +275,26 @@ TEST_F(SpriteArtTest, WithAPlanTheNeighboursArtPushesOutArtNoRoomNearWants) {
     EXPECT_TRUE(art.needs_making(bank.get("spr_b"), 0));
 }
 
+// Art that a neighbour will draw by the save's choices is made ahead with the plan's; said
+// anew, the earlier choice is no longer wanted and goes a while later.
+TEST_F(SpriteArtTest, WithAPlanArtARoomWillDrawByTheSavesChoiceIsMadeAhead) {
+    eng::SpriteBank bank = squares({"spr_a", "spr_b", "spr_c", "spr_d"});
+    const eng::RoomPlan plan = three_rooms();
+    sdlplat::SpriteArt art(view.window.renderer());
+    art.prepare(bank, 2, &plan);
+    art.will_draw("rm_b", {{&bank.get("spr_d"), 0}});  // before any room shows
+    art.show_room("rm_a");
+    EXPECT_TRUE(made(art, bank.get("spr_d"))) << "the neighbour's choice";
+    art.will_draw("rm_b", {{&bank.get("spr_c"), 0}});  // said while a neighbour shows
+    EXPECT_TRUE(made(art, bank.get("spr_c")));
+    for (int i = 0; i < 130; ++i) {
+        art.frame(bank.get("spr_a"), 0);
+        art.end_frame();
+    }
+    EXPECT_TRUE(art.needs_making(bank.get("spr_d"), 0)) << "chosen no more";
+    EXPECT_EQ(art.bytes(), 120000u);
+}
+
 // A plan is read against the sprites: a piece no sprite has stops the start, naming it.
 TEST_F(SpriteArtTest, APlanNamingArtTheSpritesLackStopsTheStart) {
     eng::SpriteBank bank = squares({"spr_a"});
@@ -262,6 +309,65 @@ TEST_F(SpriteArtTest, APlanNamingArtTheSpritesLackStopsTheStart) {
             EXPECT_NE(std::string(e.what()).find(wrong), std::string::npos) << e.what();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The art tells which textures it frees, so that copies kept of them by address can go.
+TEST_F(SpriteArtTest, TheArtTellsWhichTexturesItFrees) {
+    eng::SpriteBank bank = squares({"spr_a", "spr_b"});
+    sdlplat::SpriteArt art(view.window.renderer());
+    std::vector<SDL_Texture*> freed;
+    art.on_texture_freed([&](SDL_Texture* t) { freed.push_back(t); });
+    art.prepare(bank, 2);
+    art.show_room("rm_a");
+    SDL_Texture* a = art.frame(bank.get("spr_a"), 0).texture;
+    art.end_frame();
+    art.show_room("rm_b");
+    for (int i = 0; i < 130; ++i) {
+        art.frame(bank.get("spr_b"), 0);
+        art.end_frame();
+    }
+    EXPECT_EQ(freed, std::vector<SDL_Texture*>{a});
+}
+
+// Copies are keyed by the source texture's address. Once that texture is forgotten, a texture
+// made later at the same address gets copies of its own pixels, not the old texture's, and its
+// draws count from the first sight again.
+TEST_F(SpriteArtTest, AForgottenTexturesTransformedCopiesAreNotGivenToOneAtItsAddress) {
+    SDL_Renderer* r = view.window.renderer();
+    sdlplat::TransformCache cache(r);
+    sdlplat::TexturePtr texture(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 10, 10));
+    const auto paint = [&](Uint8 red, Uint8 green) {
+        SDL_SetRenderTarget(r, texture.get());
+        SDL_SetRenderDrawColor(r, red, green, 0, 255);
+        SDL_RenderClear(r);
+        SDL_SetRenderTarget(r, view.window.target());
+    };
+    const sdlplat::TransformKey doubled{texture.get(), 0, 0, 10, 10, 20, 20, 0, 0, 0, 0, 0xFFFFFF, 255};
+    sdlplat::TransformKey tripled = doubled;
+    tripled.w = tripled.h = 30;
+    const auto copy_colour = [&](const sdlplat::Transformed& t) {
+        Uint32 p = 0;
+        const SDL_Rect at{5, 5, 1, 1};
+        SDL_SetRenderTarget(r, t.texture);
+        SDL_RenderReadPixels(r, &at, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+        SDL_SetRenderTarget(r, view.window.target());
+        return sdltest::Rgb{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
+    };
+    paint(255, 0);
+    EXPECT_EQ(cache.get(doubled, true, view.window.target()).texture, nullptr) << "seen once";
+    EXPECT_EQ(copy_colour(cache.get(doubled, true, view.window.target())), (sdltest::Rgb{255, 0, 0}));
+    EXPECT_EQ(cache.get(tripled, true, view.window.target()).texture, nullptr);
+    cache.forget(texture.get());
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(cache.bytes(), 0u);
+    paint(0, 255);  // as a new texture at the old one's address
+    EXPECT_EQ(cache.get(tripled, true, view.window.target()).texture, nullptr) << "seen once, afresh";
+    EXPECT_EQ(cache.get(doubled, true, view.window.target()).texture, nullptr);
+    EXPECT_EQ(copy_colour(cache.get(doubled, true, view.window.target())), (sdltest::Rgb{0, 255, 0}));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Every kind of purchase: the balance falls by the price, the item is owned (and in use), the
 // hub's count grows, and all of it reaches the file in one save. Too little money buys nothing;
 // owned items select instead; the confirm button looks again before it pays.
+#include <set>
+#include <string>
+
 #include "shop/catalogue.hpp"
 #include "shop/popup.hpp"
 #include "shop/shop_fixture.hpp"
@@ -167,6 +170,39 @@ TEST(Purchase, OwnedItemsAreSelectedNotBought) {
         EXPECT_EQ(s.image(c.previous), 5);
         s.tap_and_wait(c.tile);  // in use: nothing more
         EXPECT_EQ(s.h.sound->play_count("snd_button"), 1);
+    }
+}
+
+// The chosen backdrop and the next round's tune are told to the platform from the save at
+// start, and again as soon as another is chosen, so that the rooms showing them have them made
+// ahead: the backdrop in each room with the backdrop object, the tune in the round.
+TEST(Purchase, TheChosenBackdropAndTuneAreToldAheadOfTheRoomsThatShowThem) {
+    const auto backdrop_in_rooms = [](Shop& s, const char* piece) {
+        for (const char* room : {"rm_home", "rm_game", "rm_highscore"})
+            EXPECT_EQ(s.h.needs.art[room], std::set<std::string>{piece}) << room;
+        EXPECT_EQ(s.h.needs.art.size(), 3u);
+    };
+    const auto tune = [](Shop& s) { return s.h.needs.sounds["rm_game"]; };
+    {
+        Shop s("rm_shop_achtergronden", {{"avond", true}, {"selectedmuziekje", 2.0}});
+        backdrop_in_rooms(s, "spr_background1/0");
+        EXPECT_EQ(tune(s), std::set<std::string>{"snd_muziekje3"});
+        s.bring_into_view("obj_koop_avond");
+        s.tap_and_wait("obj_koop_avond");
+        backdrop_in_rooms(s, "spr_background1/2");
+    }
+    {
+        Shop s("rm_shop_geluidjes", {{"muziekje3", true}, {"selectedachtergrond", 3.0}});
+        backdrop_in_rooms(s, "spr_background1/3");
+        EXPECT_EQ(tune(s), std::set<std::string>{"snd_muziekje2"});
+        s.bring_into_view("obj_koop_muziekje3");
+        s.tap_and_wait("obj_koop_muziekje3");
+        EXPECT_EQ(tune(s), std::set<std::string>{"snd_muziekje3"});
+    }
+    {
+        Shop s("rm_shop_geluidjes", {{"selectedmuziekje", 9.5}, {"selectedachtergrond", 9.0}});
+        backdrop_in_rooms(s, "spr_background1/0");
+        EXPECT_EQ(tune(s), std::set<std::string>{"snd_muziekje2"}) << "no tune of the table: the tune stays";
     }
 }
 
