@@ -13,9 +13,12 @@ namespace {
 WindowOptions window_options(const DesktopOptions& o) {
     // Art, sound and caches come and go in large blocks: each is given back to the system when
     // freed, rather than kept by the allocator, which otherwise raises its threshold as it sees
-    // big blocks freed and then holds on to them.
+    // big blocks freed and then holds on to them. The art and sound workers would each get an
+    // allocator arena of their own, every one keeping what the rasterizer freed in it; two
+    // arenas are shared by all threads.
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_ARENA_MAX, 2);
 #endif
     WindowOptions w = o.window;
     w.view_height = o.view_height;
