@@ -49,9 +49,9 @@ bool fully_opaque(const SDL_Surface& argb);
 
 class SpriteArt {
 public:
-    // The default budget holds the art of the room showing and of its neighbours, the home
-    // screen's being the largest (73 MB; 82 MB with a chosen backdrop beside the help page's
-    // day), with room for art a room draws beyond its plan.
+    // The default budget holds the art of the room showing and its neighbours' first art, the
+    // net shop's being the largest (59 MB; the home screen's 49 MB), with room for a chosen
+    // backdrop and art a room draws beyond its plan.
     explicit SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(88) << 20);
     ~SpriteArt();
     SpriteArt(const SpriteArt&) = delete;
