@@ -4,7 +4,9 @@
 // - the first frames of each room as a player meets it: the intro runs at 60 steps a second until
 //   the earliest tap may leave it, then the rooms on the shortest way there (by the room plan's
 //   neighbours) each show for half a second, as a quick player's would, and the room's first
-//   frames (new art and all) are timed. No frame should take longer than one (16.7 ms).
+//   frames (new art and all) are timed. No frame should take longer than one (16.7 ms). The
+//   art the room's plan lists for later (made once it shows, not ahead) is timed too: how soon
+//   after the room shows all of it is made (later_ms; -1 if not within that second).
 // KW_BENCH_SAVE="key=number,..." starts each game from a save holding those values, e.g. a
 // chosen backdrop and tune: "selectedachtergrond=3,selectedmuziekje=2".
 #include <benchmark/benchmark.h>
@@ -84,6 +86,16 @@ public:
     void go(const std::string& room) {
         world().destroy_all("obj_starter");
         world().goto_room(room);
+    }
+    // Whether all the art the plan lists for the room's later frames is made.
+    bool later_art_made(const std::string& room) {
+        const eng::RoomPlan::Row* row = game_.desktop().room_plan.find(room);
+        if (!row) return true;
+        for (const std::string& name : row->later) {
+            const auto [sprite, file] = eng::find_art_piece(world().sprites(), name);
+            if (game_.desktop().canvas.sprite_art().needs_making(*sprite, file)) return false;
+        }
+        return true;
     }
     // The rooms after this one on the shortest way to `room`, moving only to neighbours.
     std::vector<std::string> way_to(const std::string& room) {
@@ -221,7 +233,7 @@ const std::vector<const char*>& rooms() {
 }
 
 void BM_FirstFramesOfRoom(benchmark::State& state, const std::string& room) {
-    double first = 0, worst = 0;
+    double first = 0, worst = 0, later = -1;
     for (auto _ : state) {
         Session s;
         s.intro_in_real_time();
@@ -235,15 +247,21 @@ void BM_FirstFramesOfRoom(benchmark::State& state, const std::string& room) {
             for (int f = 0; f < 30; ++f) s.paced_frame();
         }
         s.go(room);
+        const auto shown = Clock::now();
         s.frame();  // the step that leaves the room before
         first = s.paced_frame();
         worst = first;
+        later = -1;
         // The rest of the room's first second: art that shows a little later, the first sounds.
-        for (int i = 1; i < 60; ++i) worst = std::max(worst, s.paced_frame());
+        for (int i = 1; i < 60; ++i) {
+            if (later < 0 && s.later_art_made(room)) later = ms_since(shown);
+            worst = std::max(worst, s.paced_frame());
+        }
         state.SetIterationTime(first / 1000);
     }
     state.counters["first_ms"] = first;
     state.counters["worst_ms"] = worst;
+    state.counters["later_ms"] = later;
 }
 
 const bool registered = [] {

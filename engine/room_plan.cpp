@@ -44,10 +44,10 @@ RoomPlan RoomPlan::load(const std::filesystem::path& file) {
         const nlohmann::json doc = nlohmann::json::parse(in);
         for (const auto& [room, j] : doc.at("rooms").items()) {
             Row& r = plan.rooms_[room];
-            for (const char* key : {"art", "sounds", "next"}) {
-                std::set<std::string>& into = key[0] == 'a' ? r.art : key[0] == 's' ? r.sounds : r.next;
-                for (const auto& v : j.value(key, nlohmann::json::array())) into.insert(v.get<std::string>());
-            }
+            const std::pair<const char*, std::set<std::string>*> lists[] = {
+                {"art", &r.art}, {"later", &r.later}, {"sounds", &r.sounds}, {"next", &r.next}};
+            for (const auto& [key, into] : lists)
+                for (const auto& v : j.value(key, nlohmann::json::array())) into->insert(v.get<std::string>());
         }
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error("room plan: " + file.string() + ": " + e.what());
@@ -65,7 +65,7 @@ void RoomPlan::save(const std::filesystem::path& file) const {
         out << (first_room ? "" : ",\n") << "  " << nlohmann::json(room).dump() << ": {\n";
         first_room = false;
         const std::pair<const char*, const std::set<std::string>*> lists[] = {
-            {"next", &r.next}, {"sounds", &r.sounds}, {"art", &r.art}};
+            {"next", &r.next}, {"sounds", &r.sounds}, {"art", &r.art}, {"later", &r.later}};
         for (std::size_t i = 0; i < std::size(lists); ++i)
             out << "    \"" << lists[i].first << "\": " << nlohmann::json(*lists[i].second).dump()
                 << (i + 1 < std::size(lists) ? ",\n" : "\n");

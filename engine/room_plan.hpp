@@ -40,12 +40,22 @@ public:
 class RoomPlan {
 public:
     struct Row {
-        std::set<std::string> art;     // piece names
+        std::set<std::string> art;     // piece names: drawn in the room's first steps
         std::set<std::string> sounds;  // sound names
         std::set<std::string> next;    // rooms one move away
+        std::set<std::string> later;   // piece names: drawn only after the first steps
+        // Everything the room draws, first steps or later.
+        bool draws(const std::string& piece) const { return art.contains(piece) || later.contains(piece); }
     };
 
-    // {"rooms": {"rm_x": {"art": [...], "sounds": [...], "next": [...]}, ...}}. Throws
+    // The steps after a room is entered whose art must be ready before it shows. A room draws
+    // its whole opening screen on its first step; the next art any room draws is a pressed
+    // button on the fifth (a tap as soon as the home screen shows), and then nothing new
+    // before the second second (the shop's shadows, the first falling snacks). The rest can be
+    // made once the room is entered, while these run.
+    static constexpr int first_steps = 5;
+
+    // {"rooms": {"rm_x": {"art": [...], "later": [...], "sounds": [...], "next": [...]}, ...}}. Throws
     // std::runtime_error naming the file when it cannot be read.
     static RoomPlan load(const std::filesystem::path& file);
     void save(const std::filesystem::path& file) const;

@@ -1,6 +1,6 @@
-// Runs every room of the game headless and notes, per room, the art pieces it draws, the sounds
-// it plays and the rooms the game moves to from it: each room entered from the intro for a
-// while; each of its instances tapped once, and its back key pressed, each in a fresh run; and
+// Runs every room of the game headless and notes, per room, the art pieces it draws (in its
+// first steps after it is entered, or only later), the sounds it plays and the rooms the game
+// moves to from it: each room entered from the intro for a while; each of its instances tapped once, and its back key pressed, each in a fresh run; and
 // the bot playing rounds from the start. The room plan (assets/room_plan.json) is written from
 // it by the room_plan tool, and a test holds the table to it.
 #pragma once
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,12 +61,15 @@ public:
             for (bool take : {false, true}) {
                 GameRunner g(RunnerOptions{.seed = seed});
                 g.start();
+                in_room_.clear();
                 Player bot(g.world(), PlayerOptions{3, take, 120});
                 for (long i = 0; i < o_.play; ++i) {
                     bot.act();
                     watch(g, 1);
                 }
             }
+        for (const auto& [room, row] : seen_.rooms())
+            std::erase_if(seen_.row(room).later, [&](const std::string& piece) { return row.art.contains(piece); });
     }
 
     const eng::RoomPlan& seen() const { return seen_; }
@@ -75,6 +79,7 @@ private:
     void visit(const std::string& room, const std::function<void(GameRunner&)>& then) {
         GameRunner g;
         g.start();
+        in_room_.clear();
         watch(g, 2);
         g.world().destroy_all("obj_starter");
         g.world().goto_room(room);
@@ -124,16 +129,19 @@ private:
         return spots;
     }
 
-    // `steps` steps, each frame's art noted under the room it showed and each sound under the
-    // room it was played in.
+    // `steps` steps, each frame's art noted under the room it showed (as first art in the room's
+    // first steps since it was entered) and each sound under the room it was played in.
     void watch(GameRunner& g, int steps, bool moves_count = true) {
         eng::World& w = g.world();
         for (int i = 0; i < steps; ++i) {
             const std::string shown = w.room_name();
+            if (shown != in_room_) in_room_ = shown, steps_in_ = 0;
             g.h.step();
             eng::RoomPlan::Row& row = seen_.row(shown);
+            std::set<std::string>& drawn = steps_in_ < eng::RoomPlan::first_steps ? row.art : row.later;
             for (const headless::DrawCall& c : g.h.canvas.calls())
-                if (!c.sprite.empty()) row.art.insert(eng::art_piece_name(w.sprites().get(c.sprite), c.frame));
+                if (!c.sprite.empty()) drawn.insert(eng::art_piece_name(w.sprites().get(c.sprite), c.frame));
+            ++steps_in_;
             for (const headless::SoundCall& c : g.h.sound->calls())
                 if (c.op == "play") seen_.row(c.room).sounds.insert(c.sound);
             g.h.sound->clear_calls();
@@ -145,6 +153,8 @@ private:
 
     SurveyOptions o_;
     eng::RoomPlan seen_;
+    std::string in_room_;  // the room the runner shows, and the steps since it was entered
+    int steps_in_ = 0;
 };
 
 }  // namespace tools

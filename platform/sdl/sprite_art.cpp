@@ -13,6 +13,9 @@ constexpr std::uint64_t kKeepFrames = 120;
 // A room's record keeps what it drew in this many of its latest visits: art a room showed once
 // long ago (a rare event's, a choice since changed) is not made ahead for it for ever.
 constexpr std::uint64_t kRecordVisits = 4;
+// What a room draws in this many frames after it shows is its first art: with a plan, made
+// ahead for it while a neighbour shows.
+constexpr std::uint64_t kFirstFrames = eng::RoomPlan::first_steps;
 
 std::runtime_error piece_error(const std::string& sprite, const std::string& what) {
     return std::runtime_error("sprite " + sprite + ": " + what);
@@ -172,6 +175,7 @@ FrameArt SpriteArt::frame(const eng::Sprite& s, int frame) {
     if (record_ && p.visit != visit_) {
         p.visit = visit_;
         record_->pieces[&p] = record_->visits;
+        if (frame_ < shown_at_ + kFirstFrames) record_->first[&p] = record_->visits;
     }
     const int f = std::min(column, int(p.sheets.size()) * p.frames_per_sheet - 1);
     const Sheet& sheet = p.sheets[std::size_t(f / p.frames_per_sheet)];
@@ -190,11 +194,12 @@ void SpriteArt::prepare(const eng::SpriteBank& bank, unsigned workers, const eng
     planned_.clear();
     if (plan)
         for (const auto& [room, row] : plan->rooms()) {
-            std::vector<Piece*>& list = planned_[room];
-            for (const std::string& name : row.art) {
-                const auto [s, file] = eng::find_art_piece(bank, name);
-                list.push_back(art(*s).pieces[std::size_t(file)].get());
-            }
+            Planned& lists = planned_[room];
+            for (const auto& [names, list] : {std::pair{&row.art, &lists.first}, std::pair{&row.later, &lists.later}})
+                for (const std::string& name : *names) {
+                    const auto [s, file] = eng::find_art_piece(bank, name);
+                    list->push_back(art(*s).pieces[std::size_t(file)].get());
+                }
         }
     std::vector<Piece*> pieces;
     for (const eng::Sprite& s : bank.all())
@@ -296,8 +301,10 @@ void SpriteArt::show_room(const std::string& room) {
     room_ = room;
     record_ = &drawn_in_[room];
     ++record_->visits;
-    std::erase_if(record_->pieces, [&](const auto& drawn) { return drawn.second + kRecordVisits <= record_->visits; });
+    for (auto* pieces : {&record_->pieces, &record_->first})
+        std::erase_if(*pieces, [&](const auto& drawn) { return drawn.second + kRecordVisits <= record_->visits; });
     ++visit_;
+    shown_at_ = frame_;
     sweep_at_ = frame_ + kKeepFrames + 1;
     want_near();
 }
@@ -317,17 +324,18 @@ void SpriteArt::will_draw(const std::string& room, const std::vector<std::pair<c
 
 void SpriteArt::want_near() {
     const std::string& room = room_;
-    // What the room drew before, the latest drawn first.
-    const auto drawn_before = [this](const std::string& r) {
+    // What the room drew before (in its first frames only, or at all), the latest drawn first.
+    const auto drawn_before = [this](const std::string& r, bool first_only) {
         auto it = drawn_in_.find(r);
         std::vector<Piece*> before;
         if (it != drawn_in_.end())
-            for (const auto& [p, visit] : it->second.pieces) before.push_back(p);
+            for (const auto& [p, visit] : first_only ? it->second.first : it->second.pieces) before.push_back(p);
         std::sort(before.begin(), before.end(), [](const Piece* a, const Piece* b) { return a->drawn > b->drawn; });
         return before;
     };
-    // The room's own pieces are made first, as much as the budget holds; with a plan, its
-    // neighbours' come next, ahead of use.
+    // The room's own pieces are made first, as much as the budget holds, those of its first
+    // frames before the rest; with a plan, its neighbours' first art comes next, ahead of use.
+    // A neighbour's later art is made once that room shows, while its first frames run.
     std::vector<Piece*> own, next;
     wanted_.clear();
     wanted_list_.clear();
@@ -338,12 +346,17 @@ void SpriteArt::want_near() {
     if (plan_) {
         const std::vector<std::string> near = plan_->near(room);
         for (std::size_t i = 0; i < near.size(); ++i) {
-            for (const auto* table : {&planned_, &chosen_})
-                if (auto it = table->find(near[i]); it != table->end()) add(i == 0 ? own : next, it->second);
-            add(i == 0 ? own : next, drawn_before(near[i]));
+            std::vector<Piece*>& to = i == 0 ? own : next;
+            const auto planned = planned_.find(near[i]);
+            if (planned != planned_.end()) add(to, planned->second.first);
+            if (auto it = chosen_.find(near[i]); it != chosen_.end()) add(to, it->second);
+            add(to, drawn_before(near[i], true));
+            if (i > 0) continue;
+            if (planned != planned_.end()) add(to, planned->second.later);
+            add(to, drawn_before(near[i], false));
         }
     } else {
-        own = drawn_before(room);
+        own = drawn_before(room, false);
     }
     std::lock_guard lock(lock_);
     if (next_urgent_ == urgent_.size()) urgent_.clear(), next_urgent_ = 0;

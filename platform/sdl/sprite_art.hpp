@@ -5,8 +5,9 @@
 // game's thread side by side. Each room keeps a record of the pieces drawn in its last few
 // visits.
 // With a room plan, a room that shows has its own pieces (the plan's and its record's) made
-// first, then its neighbours' ahead; a while after a room change, pieces that neither the room
-// nor a neighbour wants and that have not been drawn since go. Without one, pieces are made
+// first, those of its first frames before the rest, then its neighbours' first-frame pieces
+// ahead; a while after a room change, pieces that neither the room nor a neighbour wants and
+// that have not been drawn since go. Without one, pieces are made
 // ahead in the manifest's order, first frames first, and a room change lets go of other rooms'
 // drawn pieces only. Pieces not drawn for a while go when the budget is exceeded, the least
 // recently drawn first. Textures without a single see-through pixel are marked opaque so they
@@ -48,9 +49,9 @@ bool fully_opaque(const SDL_Surface& argb);
 
 class SpriteArt {
 public:
-    // The default budget holds the art of the room showing and of its neighbours, the home
-    // screen's being the largest (73 MB; 82 MB with a chosen backdrop beside the help page's
-    // day), with room for art a room draws beyond its plan.
+    // The default budget holds the art of the room showing and its neighbours' first art, the
+    // net shop's being the largest (59 MB; the home screen's 49 MB), with room for a chosen
+    // backdrop and art a room draws beyond its plan.
     explicit SpriteArt(SDL_Renderer* renderer, std::size_t max_bytes = std::size_t(88) << 20);
     ~SpriteArt();
     SpriteArt(const SpriteArt&) = delete;
@@ -136,19 +137,24 @@ private:
     std::uint64_t frame_ = 1;
     std::unordered_map<std::string, Art> art_;
     std::string room_;
-    // What a room drew in its latest visits: each piece with the room's visit it was last drawn in.
+    // What a room drew in its latest visits: each piece with the room's visit it was last drawn
+    // in, and apart those drawn in a visit's first frames.
     struct Record {
-        std::unordered_map<Piece*, std::uint64_t> pieces;
+        std::unordered_map<Piece*, std::uint64_t> pieces, first;
         std::uint64_t visits = 0;
     };
     std::unordered_map<std::string, Record> drawn_in_;  // per room
     Record* record_ = nullptr;                          // the room showing now
     const eng::RoomPlan* plan_ = nullptr;
-    std::unordered_map<std::string, std::vector<Piece*>> planned_;  // per room, from the plan
+    struct Planned {
+        std::vector<Piece*> first, later;  // drawn in the room's first frames; only after them
+    };
+    std::unordered_map<std::string, Planned> planned_;  // per room, from the plan
     std::unordered_map<std::string, std::vector<Piece*>> chosen_;   // per room, by the save's choices
-    std::unordered_set<Piece*> wanted_;  // with a plan: the room's and its neighbours' pieces
+    std::unordered_set<Piece*> wanted_;  // with a plan: the room's pieces and its neighbours' first
     std::vector<Piece*> wanted_list_;    // the same, the room's own first
     std::uint64_t visit_ = 0;
+    std::uint64_t shown_at_ = 0;  // the frame the room showing now first showed in
     std::uint64_t sweep_at_ = 0;  // the frame that frees what the rooms before left behind
 
     mutable std::mutex lock_;

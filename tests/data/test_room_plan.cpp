@@ -1,7 +1,8 @@
 // The room plan (assets/room_plan.json) against the rooms themselves: every piece of art a room
-// draws, every sound it plays and every room the game moves to from it is in its row, and
-// every entry names art, a sound and a room that exist. The window build makes ahead what the
-// table lists, so a missing entry would be a stall the first time it shows.
+// draws, every sound it plays and every room the game moves to from it is in its row, the art
+// of its first steps in its first list, and every entry names art, a sound and a room that
+// exist. The window build makes ahead what the table lists (a neighbour's first art only), so a
+// missing entry would be a stall the first time it shows.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -27,13 +28,18 @@ TEST(RoomPlan, HoldsWhatEveryRoomDrawsAndPlaysAndWhereItLeadsTo) {
     for (const auto& [room, seen] : survey.seen().rooms()) {
         const eng::RoomPlan::Row* row = checked_in().find(room);
         const eng::RoomPlan::Row none;
-        const auto lacks = [&](const char* what, const std::set<std::string>& have, const std::set<std::string>& in) {
-            for (const std::string& x : have)
-                if (!in.contains(x)) missing << "\n  " << room << " " << what << " " << x;
+        const eng::RoomPlan::Row& have = row ? *row : none;
+        const auto lacks = [&](const char* what, const std::set<std::string>& seen_here, const auto& holds) {
+            for (const std::string& x : seen_here)
+                if (!holds(x)) missing << "\n  " << room << " " << what << " " << x;
         };
-        lacks("draws", seen.art, (row ? *row : none).art);
-        lacks("plays", seen.sounds, (row ? *row : none).sounds);
-        lacks("leads to", seen.next, (row ? *row : none).next);
+        const auto in = [](const std::set<std::string>& list) {
+            return [&list](const std::string& x) { return list.contains(x); };
+        };
+        lacks("draws in its first steps", seen.art, in(have.art));
+        lacks("draws", seen.later, [&](const std::string& x) { return have.draws(x); });
+        lacks("plays", seen.sounds, in(have.sounds));
+        lacks("leads to", seen.next, in(have.next));
     }
     EXPECT_TRUE(missing.str().empty()) << "the room plan lacks:" << missing.str() << "\n" << kHowToMend;
 }
@@ -46,8 +52,9 @@ TEST(RoomPlan, NamesOnlyRoomsArtAndSoundsThatExist) {
         EXPECT_TRUE(game::rooms().find(room)) << room << "; " << kHowToMend;
         for (const std::string& n : row.next) EXPECT_TRUE(game::rooms().find(n)) << room << " leads to " << n;
         for (const std::string& s : row.sounds) EXPECT_TRUE(sounds.contains(s)) << room << " plays " << s;
-        for (const std::string& a : row.art)
-            EXPECT_NO_THROW(eng::find_art_piece(game::sprites(), a)) << room << " draws " << a << "; " << kHowToMend;
+        for (const auto* list : {&row.art, &row.later})
+            for (const std::string& a : *list)
+                EXPECT_NO_THROW(eng::find_art_piece(game::sprites(), a)) << room << " draws " << a << "; " << kHowToMend;
     }
 }
 

@@ -295,6 +295,37 @@ TEST_F(SpriteArtTest, WithAPlanArtARoomWillDrawByTheSavesChoiceIsMadeAhead) {
     EXPECT_EQ(art.bytes(), 120000u);
 }
 
+// A room's later art, the plan's and what it drew after its first frames, is made once the room
+// shows and not ahead while a neighbour shows; a while after the room is left it goes.
+TEST_F(SpriteArtTest, WithAPlanANeighboursLaterArtIsMadeOnlyOnceItShows) {
+    eng::SpriteBank bank = squares({"spr_a", "spr_b", "spr_c", "spr_d"});
+    eng::RoomPlan plan;
+    plan.row("rm_a") = {{"spr_a"}, {}, {"rm_b"}};
+    plan.row("rm_b") = {{"spr_b"}, {}, {"rm_a"}, {"spr_c"}};
+    sdlplat::SpriteArt art(view.window.renderer());
+    art.prepare(bank, 2, &plan);
+    art.show_room("rm_a");
+    EXPECT_TRUE(made(art, bank.get("spr_b"))) << "the neighbour's first art";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(art.needs_making(bank.get("spr_c"), 0)) << "the neighbour's later art";
+    EXPECT_EQ(art.bytes(), 80000u);
+    art.show_room("rm_b");
+    EXPECT_TRUE(made(art, bank.get("spr_c"))) << "the room's later art, once it shows";
+    for (int i = 0; i < 20; ++i) {
+        art.frame(bank.get(i < 10 ? "spr_b" : "spr_d"), 0);  // spr_d after the first frames
+        art.end_frame();
+    }
+    art.show_room("rm_a");
+    for (int i = 0; i < 130; ++i) {
+        art.frame(bank.get("spr_a"), 0);
+        art.end_frame();
+    }
+    EXPECT_FALSE(art.needs_making(bank.get("spr_b"), 0));
+    EXPECT_TRUE(art.needs_making(bank.get("spr_c"), 0));
+    EXPECT_TRUE(art.needs_making(bank.get("spr_d"), 0)) << "drawn after the first frames, not made ahead";
+    EXPECT_EQ(art.bytes(), 80000u);
+}
+
 // A plan is read against the sprites: a piece no sprite has stops the start, naming it.
 TEST_F(SpriteArtTest, APlanNamingArtTheSpritesLackStopsTheStart) {
     eng::SpriteBank bank = squares({"spr_a"});
