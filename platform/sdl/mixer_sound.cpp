@@ -149,8 +149,20 @@ void MixerSound::render_in_background(unsigned workers) {
         std::unique_lock lock(lock_);
         while (!stop.stop_requested() && !failed_) {
             if (next_queued_ < queued_.size()) {
-                auto it = pcm_.find(queued_[next_queued_++]);
-                if (it != pcm_.end() && !it->second.pcm && !it->second.rendering) render_into(it->second, it->first, lock);
+                auto it = pcm_.find(queued_[next_queued_]);
+                const bool todo = it != pcm_.end() && !it->second.pcm && !it->second.rendering;
+                // Rendering a tune holds several times its size for a while: one at a time,
+                // so that side by side they do not add up to a peak.
+                if (todo && it->second.long_sound && long_rendering_ > 0) {
+                    rendered_.wait(lock);
+                    continue;
+                }
+                ++next_queued_;
+                if (!todo) continue;
+                const bool long_sound = it->second.long_sound;
+                long_rendering_ += long_sound ? 1 : 0;
+                render_into(it->second, it->first, lock);
+                long_rendering_ -= long_sound ? 1 : 0;
                 continue;
             }
             if (!plan_) break;  // all made: nothing more comes

@@ -177,6 +177,7 @@ private:
     std::map<std::string, Slot> pcm_;  // guarded by lock_ while workers run
     Render render_;
     std::mutex lock_;
+    int long_rendering_ = 0;  // long sounds the workers are rendering now, under lock_
     std::condition_variable rendered_;
     std::condition_variable queue_changed_;
     std::vector<std::string> queued_;  // what the workers render, in order; under lock_

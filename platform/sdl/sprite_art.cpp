@@ -8,6 +8,9 @@ namespace sdlplat {
 
 namespace {
 
+// Bytes of art ahead of use being made at once.
+constexpr std::size_t kAheadInFlight = std::size_t(24) << 20;
+
 // A piece not drawn in this many frames may go to make room.
 constexpr std::uint64_t kKeepFrames = 120;
 // A room's record keeps what it drew in this many of its latest visits: art a room showed once
@@ -253,9 +256,18 @@ void SpriteArt::work(std::stop_token stop) {
                 ++next_ahead_;
                 continue;
             }
+            // A piece being made is held twice (the rasterizer's picture and its converted
+            // copy): the art ahead is made a few pieces at a time, so several large ones
+            // side by side do not add up to a peak. What a frame waits for is not held back.
+            if (ahead_in_flight_ > 0 && ahead_in_flight_ + p.bytes > kAheadInFlight) {
+                changed_.wait(lock);
+                continue;
+            }
             if (bytes_ + p.bytes <= max_bytes_) {
                 ++next_ahead_;
+                ahead_in_flight_ += p.bytes;
                 render(p, lock);
+                ahead_in_flight_ -= p.bytes;
                 continue;
             }
             ahead_blocked_ = true;  // the frame's end makes room, with a plan

@@ -160,6 +160,7 @@ private:
     mutable std::mutex lock_;
     std::condition_variable changed_;
     std::size_t bytes_ = 0;             // under lock_
+    std::size_t ahead_in_flight_ = 0;   // under lock_: pieces ahead of use being made now
     // What the workers do, under lock_: pieces a frame wants now, then the checks, then the
     // pieces ahead of use.
     std::vector<Piece*> urgent_, checks_, ahead_;
