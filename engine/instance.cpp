@@ -8,9 +8,11 @@
 
 namespace eng {
 
-void Instance::draw_self(Canvas& canvas) const {
+void Instance::draw_self(Canvas& canvas) const { draw_self(canvas, frame()); }
+
+void Instance::draw_self(Canvas& canvas, int frame) const {
     if (!sprite) return;
-    canvas.sprite(*sprite, frame(), x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
+    canvas.sprite(*sprite, frame, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
 }
 
 const std::string& Instance::type_name() const { return type_->name; }

@@ -43,6 +43,7 @@ public:
 
     // Draws the sprite with its frame, scales, angle, blend colour and alpha.
     void draw_self(Canvas& canvas) const;
+    void draw_self(Canvas& canvas, int frame) const;  // the sprite as draw_self, at another frame
 
     double x = 0, y = 0;
     double xstart = 0, ystart = 0;

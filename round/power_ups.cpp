@@ -46,11 +46,7 @@ void obj_ballon::on_step() {
 void obj_ballon::on_draw(eng::Canvas& c) {
     // The animation after the step may just have reached the cracked frame; a floating balloon
     // shows frames 0 to 3 only, so it is seen at 0 until its next step sets the index back.
-    if (aangeraakt || frame() < 4 || !sprite) {
-        draw_self(c);
-        return;
-    }
-    c.sprite(*sprite, 0, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
+    draw_self(c, aangeraakt || frame() < 4 ? frame() : 0);
 }
 
 void obj_timerpowerup::on_create() { g().powerup.clear(); }
