@@ -32,6 +32,13 @@ protected:
         for (int i = 0; i < 100 && art.needs_making(s, 0); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return !art.needs_making(s, 0);
     }
+    // Frames that draw the sprite's first frame, long enough for art not drawn in them to idle.
+    static void draw_frames(sdlplat::SpriteArt& art, const eng::Sprite& s, int frames = 130) {
+        for (int i = 0; i < frames; ++i) {
+            art.frame(s, 0);
+            art.end_frame();
+        }
+    }
     sdltest::TempFolder temp;
     sdltest::Offscreen view;
 };
@@ -151,10 +158,7 @@ TEST_F(SpriteArtTest, ARoomsArtGoesWhenItIsLeftAndIsMadeFirstOnItsReturn) {
     art.frame(bank.get("spr_a"), 0);
     art.end_frame();
     art.show_room("rm_b");
-    for (int i = 0; i < 130; ++i) {
-        art.frame(bank.get("spr_b"), 0);
-        art.end_frame();
-    }
+    draw_frames(art, bank.get("spr_b"));
     EXPECT_EQ(art.loaded(), 1u);
     EXPECT_EQ(art.bytes(), 40000u) << "well within the budget, yet the other room's art went";
     EXPECT_TRUE(art.needs_making(bank.get("spr_a"), 0));
@@ -175,10 +179,7 @@ TEST_F(SpriteArtTest, ARoomsRecordKeepsWhatItDrewInItsLatestVisits) {
     art.end_frame();
     for (int visit = 2; visit <= 5; ++visit) {
         art.show_room("rm_b");
-        for (int i = 0; i < 130; ++i) {
-            art.frame(bank.get("spr_b"), 0);
-            art.end_frame();
-        }
+        draw_frames(art, bank.get("spr_b"));
         ASSERT_TRUE(art.needs_making(bank.get("spr_a"), 0)) << "gone while away, visit " << visit;
         art.show_room("rm_a");
         if (visit < 5) {
@@ -236,10 +237,7 @@ TEST_F(SpriteArtTest, WithAPlanTheArtOfTheRoomAndItsNeighboursIsMadeAheadAndTheR
     art.show_room("rm_b");
     EXPECT_TRUE(made(art, bank.get("spr_c")));
     art.show_room("rm_c");
-    for (int i = 0; i < 130; ++i) {
-        art.frame(bank.get("spr_c"), 0);
-        art.end_frame();
-    }
+    draw_frames(art, bank.get("spr_c"));
     EXPECT_EQ(art.bytes(), 40000u);
     EXPECT_TRUE(art.needs_making(bank.get("spr_a"), 0));
     EXPECT_TRUE(art.needs_making(bank.get("spr_b"), 0));
@@ -287,10 +285,7 @@ TEST_F(SpriteArtTest, WithAPlanArtARoomWillDrawByTheSavesChoiceIsMadeAhead) {
     EXPECT_TRUE(made(art, bank.get("spr_d"))) << "the neighbour's choice";
     art.will_draw("rm_b", {{&bank.get("spr_c"), 0}});  // said while a neighbour shows
     EXPECT_TRUE(made(art, bank.get("spr_c")));
-    for (int i = 0; i < 130; ++i) {
-        art.frame(bank.get("spr_a"), 0);
-        art.end_frame();
-    }
+    draw_frames(art, bank.get("spr_a"));
     EXPECT_TRUE(art.needs_making(bank.get("spr_d"), 0)) << "chosen no more";
     EXPECT_EQ(art.bytes(), 120000u);
 }
@@ -316,10 +311,7 @@ TEST_F(SpriteArtTest, WithAPlanANeighboursLaterArtIsMadeOnlyOnceItShows) {
         art.end_frame();
     }
     art.show_room("rm_a");
-    for (int i = 0; i < 130; ++i) {
-        art.frame(bank.get("spr_a"), 0);
-        art.end_frame();
-    }
+    draw_frames(art, bank.get("spr_a"));
     EXPECT_FALSE(art.needs_making(bank.get("spr_b"), 0));
     EXPECT_TRUE(art.needs_making(bank.get("spr_c"), 0));
     EXPECT_TRUE(art.needs_making(bank.get("spr_d"), 0)) << "drawn after the first frames, not made ahead";
@@ -357,10 +349,7 @@ TEST_F(SpriteArtTest, TheArtTellsWhichTexturesItFrees) {
     SDL_Texture* a = art.frame(bank.get("spr_a"), 0).texture;
     art.end_frame();
     art.show_room("rm_b");
-    for (int i = 0; i < 130; ++i) {
-        art.frame(bank.get("spr_b"), 0);
-        art.end_frame();
-    }
+    draw_frames(art, bank.get("spr_b"));
     EXPECT_EQ(freed, std::vector<SDL_Texture*>{a});
 }
 
