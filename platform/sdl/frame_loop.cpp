@@ -66,7 +66,7 @@ void NoticePainter::draw(SdlCanvas& canvas, const desktop::Notices& notices) {
 void step_once(LoopParts& parts, NoticePainter& painter) {
     parts.world.step();
     // A room the step moved to has its art begun now, in the time before its first frame.
-    parts.canvas.sprite_art().show_room(parts.world.room_name());
+    parts.canvas.room_shown(parts.world.room_name());
     if (parts.overlay.draw) {
         parts.canvas.begin_pass(eng::Pass::screen, 0, 0);
         parts.overlay.draw(parts.canvas);

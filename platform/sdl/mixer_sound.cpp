@@ -90,6 +90,10 @@ std::vector<std::int16_t> resample(const PcmBuffer& pcm, double pitch, int devic
     return out;
 }
 
+bool MixerSound::is_held(int channel) const {
+    return std::find(held_.begin(), held_.end(), channel) != held_.end();
+}
+
 bool MixerSound::held_for_the_run(const Slot& slot) {
     return slot.size && !slot.long_sound;
 }
@@ -449,7 +453,7 @@ void MixerSound::start_waiting() {
             v = Voice{};
             continue;
         }
-        const bool held = std::find(held_.begin(), held_.end(), ch) != held_.end();
+        const bool held = is_held(ch);
         if (v.paused || held) Mix_Pause(ch);
     }
 }
@@ -460,7 +464,7 @@ void MixerSound::advance_step() {
     for (int ch = 0; ch < int(voices_.size()); ++ch) {
         if (!alive(ch)) continue;
         Voice& v = voices_[std::size_t(ch)];
-        const bool held = std::find(held_.begin(), held_.end(), ch) != held_.end();
+        const bool held = is_held(ch);
         if (v.paused || held) continue;
         v.steps_left -= 1;
         if (v.steps_left <= 0) Mix_HaltChannel(ch);
@@ -531,7 +535,7 @@ void MixerSound::stop_all() {
 
 void MixerSound::suspend() {
     for (int ch = 0; ch < int(voices_.size()); ++ch)
-        if (alive(ch) && !Mix_Paused(ch) && std::find(held_.begin(), held_.end(), ch) == held_.end()) {
+        if (alive(ch) && !Mix_Paused(ch) && !is_held(ch)) {
             Mix_Pause(ch);
             held_.push_back(ch);
         }

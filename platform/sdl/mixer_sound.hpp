@@ -168,6 +168,7 @@ private:
     void trim_pitched(const std::pair<std::string, int>& keep);
     void release(const std::string& sound, Slot& slot);  // under lock_
     static bool held_for_the_run(const Slot& slot);  // a short sound, with a plan
+    bool is_held(int channel) const;                // paused by the suspension
     void stop_workers();
     bool alive(int channel) const;
     int free_channel(int priority);

@@ -16,9 +16,6 @@ constexpr std::uint64_t kKeepFrames = 120;
 // A room's record keeps what it drew in this many of its latest visits: art a room showed once
 // long ago (a rare event's, a choice since changed) is not made ahead for it for ever.
 constexpr std::uint64_t kRecordVisits = 4;
-// What a room draws in this many frames after it shows is its first art: with a plan, made
-// ahead for it while a neighbour shows.
-constexpr std::uint64_t kFirstFrames = eng::RoomPlan::first_steps;
 
 std::runtime_error piece_error(const std::string& sprite, const std::string& what) {
     return std::runtime_error("sprite " + sprite + ": " + what);
@@ -100,7 +97,7 @@ SpriteArt::Piece& SpriteArt::piece(const eng::Sprite& s, int frame, int& column)
         return *a.pieces.front();
     }
     column = 0;
-    return *a.pieces[std::size_t(std::min(f, int(a.pieces.size()) - 1))];
+    return *a.pieces[std::size_t(eng::art_file_of(s, frame))];
 }
 
 void SpriteArt::render(Piece& p, std::unique_lock<std::mutex>& lock) {
@@ -178,7 +175,7 @@ FrameArt SpriteArt::frame(const eng::Sprite& s, int frame) {
     if (record_ && p.visit != visit_) {
         p.visit = visit_;
         record_->pieces[&p] = record_->visits;
-        if (frame_ < shown_at_ + kFirstFrames) record_->first[&p] = record_->visits;
+        if (frame_ < shown_at_ + eng::RoomPlan::first_steps) record_->first[&p] = record_->visits;
     }
     const int f = std::min(column, int(p.sheets.size()) * p.frames_per_sheet - 1);
     const Sheet& sheet = p.sheets[std::size_t(f / p.frames_per_sheet)];
@@ -276,6 +273,10 @@ void SpriteArt::work(std::stop_token stop) {
     }
 }
 
+void SpriteArt::restart_urgent() {
+    if (next_urgent_ == urgent_.size()) urgent_.clear(), next_urgent_ = 0;
+}
+
 bool SpriteArt::needs_making(const eng::Sprite& s, int frame) {
     int column = 0;
     Piece& p = piece(s, frame, column);
@@ -296,7 +297,7 @@ void SpriteArt::make(const std::vector<std::pair<const eng::Sprite*, int>>& fram
     }
     {
         std::unique_lock lock(lock_);
-        if (next_urgent_ == urgent_.size()) urgent_.clear(), next_urgent_ = 0;
+        restart_urgent();
         for (Piece* p : wanted)
             if (p->state == State::waiting) urgent_.push_back(p);
         changed_.notify_all();
@@ -371,7 +372,7 @@ void SpriteArt::want_near() {
         own = drawn_before(room, false);
     }
     std::lock_guard lock(lock_);
-    if (next_urgent_ == urgent_.size()) urgent_.clear(), next_urgent_ = 0;
+    restart_urgent();
     std::size_t queued = 0;
     for (Piece* p : own) {
         if (p->state != State::waiting) continue;

@@ -125,6 +125,7 @@ private:
     // The room's pieces and, with a plan, its neighbours' are wanted: made first and ahead.
     void want_near();
     void free_piece(Piece& p);  // under lock_
+    void restart_urgent();      // under lock_: a list the workers have gone through starts empty again
     // With a plan, once a frame: one prepared piece that the room or a neighbour wants becomes
     // textures, so that the frame that first draws it need not make them.
     void texture_ahead();
