@@ -200,10 +200,8 @@ void TextCache::work(std::stop_token stop) {
 }
 
 TTF_Font* TextCache::font(const std::string& name) {
-    if (name.empty() && !fonts_.empty()) return fonts_.begin()->second;
-    auto it = fonts_.find(name);
-    if (it == fonts_.end()) throw std::runtime_error("unknown font " + name);
-    return it->second;
+    if (TTF_Font* f = font_in(fonts_, name)) return f;
+    throw std::runtime_error("unknown font " + name);
 }
 
 void TextCache::make_key(const std::string& font_name, eng::HAlign align, const std::string& text) {
@@ -685,7 +683,7 @@ void CompositeCache::make(const std::vector<CompositeWant>& wants) {
         CompositeLayout layout(want.art, want.w, want.h, want.copies);
         bytes += std::size_t(layout.W) * std::size_t(layout.H) * 4;
         if (!making.empty() && (making.size() >= capacity_ || bytes > max_bytes_)) break;
-        making.push_back(Making{&want, layout, nullptr});
+        making.push_back(Making{&want, std::move(layout), nullptr});
         Making& m = making.back();
         m.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, m.layout.W, m.layout.H, 32, SDL_PIXELFORMAT_ARGB8888));
     }
@@ -718,12 +716,11 @@ void CompositeCache::make(const std::vector<CompositeWant>& wants) {
         e.key = m.want->key;
         e.c.x = m.layout.min_dx;
         e.c.y = m.layout.min_dy;
-        if (m.surface) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, m.surface.get()));
+        if (m.surface) e.texture = blended_texture(renderer_, m.surface);
         if (e.texture) {
-            SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
             e.c.texture = e.texture.get();
-            e.c.w = m.surface->w;
-            e.c.h = m.surface->h;
+            e.c.w = m.layout.W;
+            e.c.h = m.layout.H;
         }
         ++made_;
         keep(std::move(e));
