@@ -26,12 +26,30 @@ std::runtime_error piece_error(const std::string& sprite, const std::string& wha
 SurfacePtr rasterize_svg(const std::filesystem::path& file, int width, int height) {
     SDL_RWops* io = SDL_RWFromFile(file.string().c_str(), "rb");
     if (!io) throw sdl_error("cannot open art " + file.string());
-    SurfacePtr raw(IMG_LoadSizedSVG_RW(io, width, height));
+    SurfacePtr s(IMG_LoadSizedSVG_RW(io, width, height));
     SDL_RWclose(io);
-    if (!raw) throw sdl_error("cannot render art " + file.string());
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!s) throw sdl_error("cannot render art " + file.string());
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    // The rasterizer's bytes are red, green, blue, alpha: red and blue change places where they
+    // lie, so that a large piece is never held twice while it is converted.
+    if (s->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!s) throw sdl_error("cannot convert art " + file.string());
+        return s;
+    }
+    SDL_PixelFormat* argb = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
     if (!argb) throw sdl_error("cannot convert art " + file.string());
-    return argb;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+        }
+    }
+    // Not yet blitted, the surface has no mapping to redo: its format is simply the new one.
+    SDL_FreeFormat(s->format);
+    s->format = argb;
+    return s;
 }
 
 bool fully_opaque(const SDL_Surface& argb) {
