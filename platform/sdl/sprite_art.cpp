@@ -338,6 +338,24 @@ void SpriteArt::show_room(const std::string& room) {
     shown_at_ = frame_;
     sweep_at_ = frame_ + kKeepFrames + 1;
     want_near();
+    // What is done with already goes now, before the room's art is made beside it.
+    std::lock_guard lock(lock_);
+    sweep();
+}
+
+bool SpriteArt::held(const Piece& p) { return p.state == State::textured || p.state == State::ready; }
+
+bool SpriteArt::idle(const Piece& p) const { return p.drawn + kKeepFrames < frame_; }
+
+void SpriteArt::sweep() {
+    // What earlier rooms drew and this one has not, once it idles; with a plan, also what was
+    // made ahead for rooms that are no longer one move away and never drawn.
+    for (auto& [name, a] : art_)
+        for (auto& p : a.pieces) {
+            const bool done_with = p->drawn == 0 ? plan_ != nullptr : idle(*p);
+            if (held(*p) && done_with && !wanted_here(p.get())) free_piece(*p);
+        }
+    changed_.notify_all();
 }
 
 void SpriteArt::will_draw(const std::string& room, const std::vector<std::pair<const eng::Sprite*, int>>& frames) {
@@ -445,17 +463,8 @@ void SpriteArt::end_frame() {
     if (plan_) texture_ahead();
     std::unique_lock lock(lock_);
     if (!broken_.empty()) throw std::runtime_error(broken_);
-    const auto held = [](const Piece* p) { return p->state == State::textured || p->state == State::ready; };
-    const auto idle = [this](const Piece* p) { return p->drawn + kKeepFrames < frame_; };
-    // A while after a room change: what earlier rooms drew, and this one has not, goes; with a
-    // plan, so does what was made ahead for rooms that are no longer one move away.
-    if (frame_ == sweep_at_) {
-        for (auto& [name, a] : art_)
-            for (auto& p : a.pieces)
-                if (held(p.get()) && (p->drawn > 0 || plan_) && idle(p.get()) && !wanted_here(p.get()))
-                    free_piece(*p);
-        changed_.notify_all();
-    }
+    // A while after a room change, what idled since goes too.
+    if (frame_ == sweep_at_) sweep();
     // With a plan, the room's and its neighbours' pieces waiting for room push out, at once, the
     // pieces no room near wants that this frame did not draw, the longest unseen first.
     if (plan_ && ahead_blocked_) {
@@ -463,7 +472,7 @@ void SpriteArt::end_frame() {
         std::vector<Piece*> unwanted;
         for (auto& [name, a] : art_)
             for (auto& p : a.pieces)
-                if (held(p.get()) && p->drawn + 1 < frame_ && !wanted_here(p.get())) unwanted.push_back(p.get());
+                if (held(*p) && p->drawn + 1 < frame_ && !wanted_here(p.get())) unwanted.push_back(p.get());
         std::sort(unwanted.begin(), unwanted.end(), [](const Piece* a, const Piece* b) { return a->drawn < b->drawn; });
         const std::size_t need = next_ahead_ < ahead_.size() ? ahead_[next_ahead_]->bytes : 0;
         for (Piece* p : unwanted) {
@@ -482,7 +491,7 @@ void SpriteArt::end_frame() {
     std::vector<Piece*> spare;
     for (auto& [name, a] : art_)
         for (auto& p : a.pieces)
-            if (prepared(p.get()) ? !wanted_here(p.get()) : p->state == State::textured && idle(p.get()))
+            if (prepared(p.get()) ? !wanted_here(p.get()) : p->state == State::textured && idle(*p))
                 spare.push_back(p.get());
     std::sort(spare.begin(), spare.end(), [&](const Piece* a, const Piece* b) {
         const bool a_drawn = !prepared(a), b_drawn = !prepared(b);
