@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -61,9 +62,10 @@ RendererPtr make_accelerated(SDL_Window* window) {
     return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
 }
 
-// Each pixel of `to` the average of a 2 x 2 block of `from` (32-bit pixels, channels rounded).
-void halve(const SDL_Surface& from, SDL_Surface& to, int x, int y, int w, int h) {
-    for (int row = 0; row < h; ++row) {
+// Each pixel of `to` the average of a 2 x 2 block of `from` (32-bit pixels, channels rounded),
+// for the rows `first` to `last` (exclusive) of the w x h picture placed at x, y.
+void halve(const SDL_Surface& from, SDL_Surface& to, int x, int y, int w, int first, int last) {
+    for (int row = first; row < last; ++row) {
         const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + 2 * row * from.pitch);
         const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + (2 * row + 1) * from.pitch);
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + (y + row) * to.pitch) + x;
@@ -107,6 +109,8 @@ Window::Window(const WindowOptions& options)
             if (!view_) throw sdl_error("cannot create the view surface");
             renderer_.reset(SDL_CreateSoftwareRenderer(view_.get()));
             if (!renderer_) throw sdl_error("cannot create a renderer");
+            // Halving the view for the window is a couple of milliseconds on one core.
+            halvers_ = std::make_unique<BandWorkers>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1);
         }
         begin_view();
     } catch (...) {
@@ -124,6 +128,7 @@ Window::~Window() {
     renderer_.reset();
     view_.reset();
     scaled_.reset();
+    halvers_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -176,7 +181,12 @@ void Window::present_surface() {
     SDL_SetSurfaceBlendMode(view_.get(), SDL_BLENDMODE_NONE);
     if (same_layout && dst.w * 2 == view_width() && dst.h * 2 == view_height_) {
         if (SDL_LockSurface(out) == 0) {
-            halve(*view_, *out, dst.x, dst.y, dst.w, dst.h);
+            constexpr int kRows = 64;
+            const int bands = (dst.h + kRows - 1) / kRows;
+            halvers_->run(std::size_t(bands), [&](std::size_t band) {
+                const int first = int(band) * kRows;
+                halve(*view_, *out, dst.x, dst.y, dst.w, first, std::min(dst.h, first + kRows));
+            });
             SDL_UnlockSurface(out);
         }
     } else if (dst.w == view_width() && dst.h == view_height_) {

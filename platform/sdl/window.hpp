@@ -9,8 +9,10 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "platform/sdl/band_workers.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
@@ -64,6 +66,7 @@ private:
     WindowPtr window_;
     SurfacePtr view_;  // the software renderer's picture
     SurfacePtr scaled_;  // scratch for sizes other than half and whole
+    std::unique_ptr<BandWorkers> halvers_;  // the view halved for the window in bands of rows
     RendererPtr renderer_;
     TexturePtr target_;
 };
