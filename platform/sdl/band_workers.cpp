@@ -3,7 +3,8 @@
 namespace sdlplat {
 
 BandWorkers::BandWorkers(unsigned threads) {
-    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+    for (unsigned i = 0; i < threads; ++i)
+        threads_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
 
 BandWorkers::~BandWorkers() {

@@ -104,6 +104,10 @@ private:
               double h, double angle, double px, double py, eng::Colour c, double alpha, Keep keep);
     void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, bool opaque, eng::Colour c,
               Uint8 alpha);
+    // A turned draw made by the canvas straight into the software renderer's view; false when the
+    // view is not the target or the texture cannot be read (SDL turns it then).
+    bool turn_into_view(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst, double angle,
+                        SDL_FPoint centre, int flip, eng::Colour c, Uint8 a);
     void flush_geometry(int vertices, int indices, double alpha);
     // A see-through fill over a large whole-pixel rectangle, as copies of a pre-made strip of the
     // colour: the software renderer blends an opaque texture at an alpha several times faster

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/turned_copy.hpp"
+
 namespace sdlplat {
 
 namespace {
@@ -160,7 +162,7 @@ void SpriteArt::make_textures(Piece& p, SurfacePtr strip) {
         if (!part) throw sdl_error("sprite " + p.sprite + ": cannot cut its frames");
         Sheet sheet;
         sheet.opaque = p.opaque || fully_opaque(*part);
-        sheet.texture.reset(SDL_CreateTextureFromSurface(renderer_, part.get()));
+        sheet.texture = readable_texture(renderer_, *part);
         if (!sheet.texture) throw sdl_error("sprite " + p.sprite + ": cannot make a texture");
         SDL_SetTextureBlendMode(sheet.texture.get(), sheet.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         p.sheets.push_back(std::move(sheet));

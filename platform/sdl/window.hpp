@@ -41,6 +41,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // The view's target texture; null when the renderer draws into the view surface itself.
     SDL_Texture* target() const { return target_.get(); }
+    // The software renderer's picture (null with another renderer).
+    SDL_Surface* view_surface() const { return view_.get(); }
     int view_width() const { return 1080; }
     int view_height() const { return view_height_; }
     bool offscreen() const { return offscreen_; }
