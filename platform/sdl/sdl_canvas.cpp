@@ -439,10 +439,7 @@ void SdlCanvas::draw_text(const TextArt& art, double x, double y, eng::Colour c,
     const SDL_Point size = scaled_size(art.width, art.height, run_.xscale, run_.yscale);
     if (software_ && w > 0 && h > 0 && (size.x != art.width || size.y != art.height)) {
         if (SDL_Texture* t = texts_.sized(art, size.x, size.y)) {
-            const Uint8 a = alpha_byte(alpha);
-            if (a == 0) return;
-            copy(t, nullptr, SDL_FRect{float(left - offset_x_), float(top - offset_y_), float(size.x), float(size.y)},
-                 false, c, a);
+            blit(t, SDL_Rect{0, 0, size.x, size.y}, false, left, top, size.x, size.y, 0, x, y, c, alpha, Keep::nothing);
             return;
         }
     }
