@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -69,7 +73,28 @@ void halve(const SDL_Surface& from, SDL_Surface& to, int x, int y, int w, int fi
         const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + 2 * row * from.pitch);
         const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + (2 * row + 1) * from.pitch);
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + (y + row) * to.pitch) + x;
-        for (int col = 0; col < w; ++col) {
+        int col = 0;
+#ifdef __SSE2__
+        // Four pixels at a time: channels widened to 16 bits, the two rows added, then each
+        // pixel's right neighbour, rounded and narrowed again; the same sums as below.
+        const __m128i zero = _mm_setzero_si128(), two = _mm_set1_epi16(2);
+        const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+        for (; col + 4 <= w; col += 4) {
+            __m128i sums[2];
+            for (int half = 0; half < 2; ++half) {
+                const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 2 * col + 4 * half));
+                const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * col + 4 * half));
+                const __m128i left = _mm_add_epi16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(low, zero));
+                const __m128i right = _mm_add_epi16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(low, zero));
+                // left holds pixels 0 and 1 of the four, right pixels 2 and 3: add each pair.
+                const __m128i pairs = _mm_add_epi16(_mm_unpacklo_epi64(left, right), _mm_unpackhi_epi64(left, right));
+                sums[half] = _mm_srli_epi16(_mm_add_epi16(pairs, two), 2);
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + col),
+                             _mm_or_si128(_mm_packus_epi16(sums[0], sums[1]), opaque));
+        }
+#endif
+        for (; col < w; ++col) {
             const Uint32 p[4] = {a[2 * col], a[2 * col + 1], b[2 * col], b[2 * col + 1]};
             // Two channels at a time in 16-bit lanes: four bytes add up to 10 bits at most.
             Uint32 even = 0x00020002u, odd = 0x00020002u;
