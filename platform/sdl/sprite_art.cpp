@@ -412,6 +412,7 @@ void SpriteArt::free_piece(Piece& p) {
 }
 
 void SpriteArt::texture_ahead() {
+    if (!plan_) return;
     Piece* next = nullptr;
     {
         std::lock_guard lock(lock_);
@@ -424,9 +425,9 @@ void SpriteArt::texture_ahead() {
     if (next) make_textures(*next, take_surface(*next));
 }
 
-void SpriteArt::end_frame() {
+void SpriteArt::end_frame(bool texture_ahead_now) {
     ++frame_;
-    if (plan_) texture_ahead();
+    if (texture_ahead_now) texture_ahead();
     std::unique_lock lock(lock_);
     if (!broken_.empty()) throw std::runtime_error(broken_);
     const auto held = [](const Piece* p) { return p->state == State::textured || p->state == State::ready; };

@@ -76,9 +76,13 @@ public:
     // backdrop), in place of what was said for the room before; made ahead with the plan's.
     void will_draw(const std::string& room, const std::vector<std::pair<const eng::Sprite*, int>>& frames);
     // Once a frame: a file a worker found broken is thrown here, naming it; with a plan, one
-    // prepared piece wanted near becomes textures; over the budget, pieces not drawn in the
-    // last few frames go.
-    void end_frame();
+    // prepared piece wanted near becomes textures (unless `texture_ahead_now` is false: its
+    // owner calls texture_ahead() once the frame is shown); over the budget, pieces not drawn
+    // in the last few frames go.
+    void end_frame(bool texture_ahead_now = true);
+    // With a plan: one prepared piece that the room or a neighbour wants becomes textures, so
+    // that the frame that first draws it need not make them.
+    void texture_ahead();
 
     // Called on the game's thread with each texture the art frees, before it goes.
     void on_texture_freed(std::function<void(SDL_Texture*)> freed) { texture_freed_ = std::move(freed); }
@@ -126,9 +130,6 @@ private:
     void want_near();
     void free_piece(Piece& p);  // under lock_
     void restart_urgent();      // under lock_: a list the workers have gone through starts empty again
-    // With a plan, once a frame: one prepared piece that the room or a neighbour wants becomes
-    // textures, so that the frame that first draws it need not make them.
-    void texture_ahead();
     void stop_workers();
     int max_texture_width();
 
