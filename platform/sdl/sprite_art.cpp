@@ -297,6 +297,20 @@ void SpriteArt::make(const std::vector<std::pair<const eng::Sprite*, int>>& fram
         Piece& p = piece(*s, f, column);
         if (p.sheets.empty() && std::find(wanted.begin(), wanted.end(), &p) == wanted.end()) wanted.push_back(&p);
     }
+    make_now(wanted);
+}
+
+void SpriteArt::make_first_art(const std::string& room) {
+    if (!plan_) return;
+    std::vector<Piece*> wanted;
+    for (const std::string& r : plan_->near(room))
+        if (auto it = planned_.find(r); it != planned_.end())
+            for (Piece* p : it->second.first)
+                if (p->sheets.empty() && std::find(wanted.begin(), wanted.end(), p) == wanted.end()) wanted.push_back(p);
+    make_now(wanted);
+}
+
+void SpriteArt::make_now(const std::vector<Piece*>& wanted) {
     {
         std::unique_lock lock(lock_);
         restart_urgent();

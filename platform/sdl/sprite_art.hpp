@@ -64,6 +64,9 @@ public:
     // The pieces of these frames, made side by side: the workers take them before anything
     // else, and this thread makes those no worker has started.
     void make(const std::vector<std::pair<const eng::Sprite*, int>>& frames);
+    // With a plan: the art the room and its neighbours draw in their first steps, made now, as
+    // make() does (for a room that gives way to the next on its first step).
+    void make_first_art(const std::string& room);
     // Every piece now, on this thread, whatever the budget (tools, benchmarks).
     void preload(const eng::SpriteBank& bank);
     // Throws naming the first missing art file, or a piece of the plan the bank lacks; then
@@ -129,6 +132,7 @@ private:
     // The room's pieces and, with a plan, its neighbours' are wanted: made first and ahead.
     void want_near();
     void free_piece(Piece& p);  // under lock_
+    void make_now(const std::vector<Piece*>& wanted);  // made on the workers and this thread
     void restart_urgent();      // under lock_: a list the workers have gone through starts empty again
     void stop_workers();
     int max_texture_width();
