@@ -39,6 +39,8 @@ public:
         // Missing art stops the start here, naming the file; the workers prepare the rest.
         desktop_.canvas.sprite_art().prepare(sprites_, std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1,
                                              &desktop_.room_plan);
+        // The first room and the intro after it are begun now, while the rest starts.
+        desktop_.canvas.room_shown(kFirstRoom);
         desktop_.log.debug("data from " + assets_.string());
         if (!game::display_fits(o.display.width, o.display.height, o.display.top_inset))
             desktop_.log.debug("a top inset of " + std::to_string(int(o.display.top_inset)) +
@@ -58,7 +60,12 @@ public:
     game::Game& game() { return *game_; }
     sdlplat::Desktop& desktop() { return desktop_; }
 
-    void start() { world_->start("rm_beginvoorbegin"); }
+    // The first room gives way to the intro on its first step, and the intro's logo shows on
+    // the second: its art is made before the first frame rather than waited for after it.
+    void start() {
+        desktop_.canvas.sprite_art().make_first_art(kFirstRoom);
+        world_->start(kFirstRoom);
+    }
 
     // The games service's screens take the pointer while they show.
     sdlplat::Overlay overlay() {
@@ -68,6 +75,8 @@ public:
     desktop::LocalGames& games() { return games_; }
 
 private:
+    static constexpr const char* kFirstRoom = "rm_beginvoorbegin";
+
     static sdlplat::DesktopOptions desktop_options(const GameOptions& o, const std::filesystem::path& assets,
                                                    int view_height, bool offscreen) {
         sdlplat::DesktopOptions d;

@@ -1,6 +1,7 @@
 // The whole game in the offscreen window with the software renderer (the slowest path a player
 // can have), one fresh game per benchmark:
-// - a frame of each screen (step, draw and show), overlays included, with the worst frame seen;
+// - a frame of each screen (step, draw and show), overlays included, with the worst frame seen,
+//   and the worst with the work for later frames that follows the show (busy_worst_ms);
 // - the first frames of each room as a player meets it: the intro runs at 60 steps a second until
 //   the earliest tap may leave it, then the rooms on the shortest way there (by the room plan's
 //   neighbours) each show for half a second, as a quick player's would, and the room's first
@@ -52,14 +53,19 @@ public:
     eng::World& world() { return game_.world(); }
     game::Globals& g() { return game_.game().g; }
 
-    // One frame as the window shows it; its time in ms.
+    // One frame as the window shows it; its time in ms. The work for later frames that follows
+    // it (art made ahead) is timed apart: busy_ms() is the whole.
     double frame() {
         const auto t = Clock::now();
         if (player_) player_->act();
         sdlplat::step_once(*parts_, painter_);
         game_.desktop().window.present();
-        return ms_since(t);
+        const double shown = ms_since(t);
+        game_.desktop().canvas.after_show();
+        busy_ = ms_since(t);
+        return shown;
     }
+    double busy_ms() const { return busy_; }
     // A frame, then the rest of its 60th of a second waited out (workers go on meanwhile).
     double paced_frame() {
         const auto t = Clock::now();
@@ -143,6 +149,7 @@ private:
     std::optional<sdlplat::LoopParts> parts_;
     sdlplat::NoticePainter painter_;
     std::optional<tools::Player> player_;
+    double busy_ = 0;
 };
 
 // --- a frame of each screen ---------------------------------------------------------------------
@@ -216,9 +223,13 @@ void BM_ScreenFrame(benchmark::State& state, const Screen& screen) {
         s.frame();
         s.save(fs::path(shots) / (std::string(screen.name) + ".png"));
     }
-    double worst = 0;
-    for (auto _ : state) worst = std::max(worst, s.frame());
+    double worst = 0, busy = 0;
+    for (auto _ : state) {
+        worst = std::max(worst, s.frame());
+        busy = std::max(busy, s.busy_ms());
+    }
     state.counters["worst_ms"] = worst;
+    state.counters["busy_worst_ms"] = busy;
 }
 
 // --- the first frames of each room --------------------------------------------------------------

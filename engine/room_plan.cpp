@@ -36,6 +36,15 @@ std::pair<const Sprite*, int> find_art_piece(const SpriteBank& bank, std::string
     return {s, file};
 }
 
+namespace {
+// A row's lists by their names in the file, in the order they are written.
+constexpr std::pair<const char*, std::set<std::string> RoomPlan::Row::*> kLists[] = {
+    {"next", &RoomPlan::Row::next},
+    {"sounds", &RoomPlan::Row::sounds},
+    {"art", &RoomPlan::Row::art},
+    {"later", &RoomPlan::Row::later}};
+}  // namespace
+
 RoomPlan RoomPlan::load(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("room plan: cannot open " + file.string());
@@ -44,10 +53,8 @@ RoomPlan RoomPlan::load(const std::filesystem::path& file) {
         const nlohmann::json doc = nlohmann::json::parse(in);
         for (const auto& [room, j] : doc.at("rooms").items()) {
             Row& r = plan.rooms_[room];
-            const std::pair<const char*, std::set<std::string>*> lists[] = {
-                {"art", &r.art}, {"later", &r.later}, {"sounds", &r.sounds}, {"next", &r.next}};
-            for (const auto& [key, into] : lists)
-                for (const auto& v : j.value(key, nlohmann::json::array())) into->insert(v.get<std::string>());
+            for (const auto& [key, list] : kLists)
+                for (const auto& v : j.value(key, nlohmann::json::array())) (r.*list).insert(v.get<std::string>());
         }
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error("room plan: " + file.string() + ": " + e.what());
@@ -64,11 +71,9 @@ void RoomPlan::save(const std::filesystem::path& file) const {
     for (const auto& [room, r] : rooms_) {
         out << (first_room ? "" : ",\n") << "  " << nlohmann::json(room).dump() << ": {\n";
         first_room = false;
-        const std::pair<const char*, const std::set<std::string>*> lists[] = {
-            {"next", &r.next}, {"sounds", &r.sounds}, {"art", &r.art}, {"later", &r.later}};
-        for (std::size_t i = 0; i < std::size(lists); ++i)
-            out << "    \"" << lists[i].first << "\": " << nlohmann::json(*lists[i].second).dump()
-                << (i + 1 < std::size(lists) ? ",\n" : "\n");
+        for (std::size_t i = 0; i < std::size(kLists); ++i)
+            out << "    \"" << kLists[i].first << "\": " << nlohmann::json(r.*kLists[i].second).dump()
+                << (i + 1 < std::size(kLists) ? ",\n" : "\n");
         out << "  }";
     }
     out << "\n}}\n";

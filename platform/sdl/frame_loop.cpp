@@ -142,6 +142,7 @@ bool WindowLoop::pass() {
         first = false;
         step_once(parts_, painter_);
         parts_.window.present();
+        parts_.canvas.after_show();
         behind_ -= kStepSeconds;
     }
     const auto wait = [this] { return kStepSeconds - behind_ - double(SDL_GetPerformanceCounter() - last_) / frequency_; };
@@ -164,6 +165,7 @@ void run_offscreen(LoopParts parts, int steps, const std::filesystem::path& png,
     for (int i = 0; i < steps; ++i) {
         if (before_step) before_step(parts.world.step_count() + 1);
         step_once(parts, painter);
+        parts.canvas.after_show();
         if (pages.due(parts.world.step_count())) pages.give_back(parts.world.step_count());
     }
     parts.window.save_png(png);

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/sdl/turned_copy.hpp"
+
 namespace sdlplat {
 
 namespace {
@@ -74,7 +76,7 @@ TexturePtr make_particle_texture(SDL_Renderer* renderer, ParticleShape shape) {
     SurfacePtr s(
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), n, n, 32, n * 4, SDL_PIXELFORMAT_ARGB8888));
     if (!s) throw sdl_error("cannot make a particle surface");
-    TexturePtr t(SDL_CreateTextureFromSurface(renderer, s.get()));
+    TexturePtr t = readable_texture(renderer, *s);
     if (!t) throw sdl_error("cannot make a particle texture");
     SDL_SetTextureBlendMode(t.get(), particle_adds_light(shape) ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     return t;

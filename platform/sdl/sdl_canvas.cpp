@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/sdl/turned_copy.hpp"
+
 namespace sdlplat {
 
 namespace {
@@ -139,7 +141,7 @@ void SdlCanvas::begin_pass_now(eng::Pass pass, double camera_x, double camera_y)
 
 void SdlCanvas::end_frame() {
     flush();
-    sprites_.end_frame();
+    sprites_.end_frame(false);
 }
 
 void SdlCanvas::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, bool opaque,
@@ -198,7 +200,29 @@ void SdlCanvas::blit(SDL_Texture* texture, const SDL_Rect& source, bool opaque, 
     SDL_SetTextureAlphaMod(texture, a);
     if (opaque) SDL_SetTextureBlendMode(texture, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FPoint centre{float(px - x), float(py - y)};
+    if (software_ && angle != 0 && turn_into_view(texture, source, dst, -angle, centre, flip, c, a)) return;
     SDL_RenderCopyExF(renderer_, texture, &source, &dst, -angle, &centre, SDL_RendererFlip(flip));
+}
+
+bool SdlCanvas::turn_into_view(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst, double angle,
+                               SDL_FPoint centre, int flip, eng::Colour c, Uint8 a) {
+    SDL_Surface* view = window_.view_surface();
+    if (!view || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_RenderFlush(renderer_);  // what is drawn before lies under it
+    const TexturePixels pixels(texture);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    Turn t;
+    t.source = source;
+    // Whole pixels the way SDL's own turn takes them, so the picture lands where it did.
+    t.dst = SDL_Rect{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    t.angle = angle;
+    t.cx = centre.x;
+    t.cy = centre.y;
+    t.flip = flip;
+    t.r = eng::red_of(c), t.g = eng::green_of(c), t.b = eng::blue_of(c), t.a = a;
+    t.mode = mode == SDL_BLENDMODE_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    return draw_turned(pixels, *view, t);
 }
 
 void SdlCanvas::sprite(const eng::Sprite& s, int frame, double x, double y, double xscale, double yscale,
@@ -415,10 +439,7 @@ void SdlCanvas::draw_text(const TextArt& art, double x, double y, eng::Colour c,
     const SDL_Point size = scaled_size(art.width, art.height, run_.xscale, run_.yscale);
     if (software_ && w > 0 && h > 0 && (size.x != art.width || size.y != art.height)) {
         if (SDL_Texture* t = texts_.sized(art, size.x, size.y)) {
-            const Uint8 a = alpha_byte(alpha);
-            if (a == 0) return;
-            copy(t, nullptr, SDL_FRect{float(left - offset_x_), float(top - offset_y_), float(size.x), float(size.y)},
-                 false, c, a);
+            blit(t, SDL_Rect{0, 0, size.x, size.y}, false, left, top, size.x, size.y, 0, x, y, c, alpha, Keep::nothing);
             return;
         }
     }

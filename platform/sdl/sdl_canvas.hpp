@@ -30,6 +30,9 @@ public:
     void begin_frame(int view_width, int view_height) override;
     void begin_pass(eng::Pass pass, double camera_x, double camera_y) override;
     void end_frame() override;
+    // Once the frame is shown, in the time left before the next: art made ahead becomes a
+    // texture (a full-view backdrop takes a few milliseconds), so no frame waits for it.
+    void after_show() { sprites_.texture_ahead(); }
     void view_covered() override;
     void room_shown(const std::string& room) override { sprites_.show_room(room); }
 
@@ -104,6 +107,10 @@ private:
               double h, double angle, double px, double py, eng::Colour c, double alpha, Keep keep);
     void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, bool opaque, eng::Colour c,
               Uint8 alpha);
+    // A turned draw made by the canvas straight into the software renderer's view; false when the
+    // view is not the target or the texture cannot be read (SDL turns it then).
+    bool turn_into_view(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst, double angle,
+                        SDL_FPoint centre, int flip, eng::Colour c, Uint8 a);
     void flush_geometry(int vertices, int indices, double alpha);
     // A see-through fill over a large whole-pixel rectangle, as copies of a pre-made strip of the
     // colour: the software renderer blends an opaque texture at an alpha several times faster

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/turned_copy.hpp"
+
 namespace sdlplat {
 
 namespace {
@@ -178,7 +180,7 @@ void SpriteArt::make_textures(Piece& p, SurfacePtr strip) {
         if (!part) throw sdl_error("sprite " + p.sprite + ": cannot cut its frames");
         Sheet sheet;
         sheet.opaque = p.opaque || fully_opaque(*part);
-        sheet.texture.reset(SDL_CreateTextureFromSurface(renderer_, part.get()));
+        sheet.texture = readable_texture(renderer_, *part);
         if (!sheet.texture) throw sdl_error("sprite " + p.sprite + ": cannot make a texture");
         SDL_SetTextureBlendMode(sheet.texture.get(), sheet.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         p.sheets.push_back(std::move(sheet));
@@ -313,6 +315,20 @@ void SpriteArt::make(const std::vector<std::pair<const eng::Sprite*, int>>& fram
         Piece& p = piece(*s, f, column);
         if (p.sheets.empty() && std::find(wanted.begin(), wanted.end(), &p) == wanted.end()) wanted.push_back(&p);
     }
+    make_now(wanted);
+}
+
+void SpriteArt::make_first_art(const std::string& room) {
+    if (!plan_) return;
+    std::vector<Piece*> wanted;
+    for (const std::string& r : plan_->near(room))
+        if (auto it = planned_.find(r); it != planned_.end())
+            for (Piece* p : it->second.first)
+                if (p->sheets.empty() && std::find(wanted.begin(), wanted.end(), p) == wanted.end()) wanted.push_back(p);
+    make_now(wanted);
+}
+
+void SpriteArt::make_now(const std::vector<Piece*>& wanted) {
     {
         std::unique_lock lock(lock_);
         restart_urgent();
@@ -446,6 +462,7 @@ void SpriteArt::free_piece(Piece& p) {
 }
 
 void SpriteArt::texture_ahead() {
+    if (!plan_) return;
     Piece* next = nullptr;
     {
         std::lock_guard lock(lock_);
@@ -458,9 +475,9 @@ void SpriteArt::texture_ahead() {
     if (next) make_textures(*next, take_surface(*next));
 }
 
-void SpriteArt::end_frame() {
+void SpriteArt::end_frame(bool texture_ahead_now) {
     ++frame_;
-    if (plan_) texture_ahead();
+    if (texture_ahead_now) texture_ahead();
     std::unique_lock lock(lock_);
     if (!broken_.empty()) throw std::runtime_error(broken_);
     // A while after a room change, what idled since goes too.

@@ -64,6 +64,9 @@ public:
     // The pieces of these frames, made side by side: the workers take them before anything
     // else, and this thread makes those no worker has started.
     void make(const std::vector<std::pair<const eng::Sprite*, int>>& frames);
+    // With a plan: the art the room and its neighbours draw in their first steps, made now, as
+    // make() does (for a room that gives way to the next on its first step).
+    void make_first_art(const std::string& room);
     // Every piece now, on this thread, whatever the budget (tools, benchmarks).
     void preload(const eng::SpriteBank& bank);
     // Throws naming the first missing art file, or a piece of the plan the bank lacks; then
@@ -76,9 +79,13 @@ public:
     // backdrop), in place of what was said for the room before; made ahead with the plan's.
     void will_draw(const std::string& room, const std::vector<std::pair<const eng::Sprite*, int>>& frames);
     // Once a frame: a file a worker found broken is thrown here, naming it; with a plan, one
-    // prepared piece wanted near becomes textures; over the budget, pieces not drawn in the
-    // last few frames go.
-    void end_frame();
+    // prepared piece wanted near becomes textures (unless `texture_ahead_now` is false: its
+    // owner calls texture_ahead() once the frame is shown); over the budget, pieces not drawn
+    // in the last few frames go.
+    void end_frame(bool texture_ahead_now = true);
+    // With a plan: one prepared piece that the room or a neighbour wants becomes textures, so
+    // that the frame that first draws it need not make them.
+    void texture_ahead();
 
     // Called on the game's thread with each texture the art frees, before it goes.
     void on_texture_freed(std::function<void(SDL_Texture*)> freed) { texture_freed_ = std::move(freed); }
@@ -129,10 +136,8 @@ private:
     bool idle(const Piece& p) const;   // not drawn lately
     // Under lock_: the held pieces that idle and that no room near wants go.
     void sweep();
+    void make_now(const std::vector<Piece*>& wanted);  // made on the workers and this thread
     void restart_urgent();      // under lock_: a list the workers have gone through starts empty again
-    // With a plan, once a frame: one prepared piece that the room or a neighbour wants becomes
-    // textures, so that the frame that first draws it need not make them.
-    void texture_ahead();
     void stop_workers();
     int max_texture_width();
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <numbers>
 
+#include "platform/sdl/turned_copy.hpp"
+
 namespace sdlplat {
 
 std::size_t TransformKeyHash::operator()(const TransformKey& k) const {
@@ -40,6 +42,7 @@ Transformed bounds_of(const TransformKey& k) {
 Transformed TransformCache::make(const TransformKey& k, Transformed t, bool opaque, SDL_Texture* view,
                                  TexturePtr& out) {
     t.opaque = opaque && k.angle == 0 && k.alpha == 255;
+    if (k.angle != 0 && turn_into(k, t, out)) return t;
     out.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h));
     if (!out) return {};
     SDL_SetRenderTarget(renderer_, out.get());
@@ -63,6 +66,38 @@ Transformed TransformCache::make(const TransformKey& k, Transformed t, bool opaq
     t.texture = out.get();
     ++made_;
     return t;
+}
+
+bool TransformCache::turn_into(const TransformKey& k, Transformed& t, TexturePtr& out) {
+    const TexturePixels source(k.texture);
+    if (!source) return false;
+    out.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, t.w, t.h));
+    if (!out) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(out.get(), nullptr, &pixels, &pitch) != 0) return false;
+    SurfacePtr copy(SDL_CreateRGBSurfaceWithFormatFrom(pixels, t.w, t.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+    bool drawn = false;
+    if (copy) {
+        SDL_FillRect(copy.get(), nullptr, 0);
+        Turn turn;
+        turn.source = SDL_Rect{k.src_x, k.src_y, k.src_w, k.src_h};
+        turn.dst = SDL_Rect{k.pivot_x - t.dx, k.pivot_y - t.dy, k.w, k.h};
+        turn.angle = k.angle;
+        turn.cx = -k.pivot_x;
+        turn.cy = -k.pivot_y;
+        turn.flip = k.flip;
+        turn.r = Uint8(k.colour & 0xFF), turn.g = Uint8(k.colour >> 8 & 0xFF), turn.b = Uint8(k.colour >> 16 & 0xFF);
+        turn.a = Uint8(k.alpha);
+        turn.mode = SDL_BLENDMODE_NONE;  // straight colour and alpha: the copy is blended when drawn
+        drawn = draw_turned(source, *copy, turn);
+    }
+    SDL_UnlockTexture(out.get());
+    if (!drawn) return false;
+    SDL_SetTextureBlendMode(out.get(), SDL_BLENDMODE_BLEND);
+    t.texture = out.get();
+    ++made_;
+    return true;
 }
 
 void TransformCache::forget(SDL_Texture* texture) {

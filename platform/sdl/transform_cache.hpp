@@ -65,6 +65,8 @@ private:
     };
     // The copy drawn into a new texture at the place `bounds` gives it.
     Transformed make(const TransformKey& key, Transformed bounds, bool opaque, SDL_Texture* view, TexturePtr& out);
+    // A turned copy made by the canvas's own turn into `out`, when the source can be read.
+    bool turn_into(const TransformKey& key, Transformed& t, TexturePtr& out);
 
     SDL_Renderer* renderer_;
     std::size_t max_bytes_;

@@ -2,6 +2,11 @@
 
 #include <SDL_image.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -61,13 +66,35 @@ RendererPtr make_accelerated(SDL_Window* window) {
     return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
 }
 
-// Each pixel of `to` the average of a 2 x 2 block of `from` (32-bit pixels, channels rounded).
-void halve(const SDL_Surface& from, SDL_Surface& to, int x, int y, int w, int h) {
-    for (int row = 0; row < h; ++row) {
+// Each pixel of `to` the average of a 2 x 2 block of `from` (32-bit pixels, channels rounded),
+// for the rows `first` to `last` (exclusive) of the w x h picture placed at x, y.
+void halve(const SDL_Surface& from, SDL_Surface& to, int x, int y, int w, int first, int last) {
+    for (int row = first; row < last; ++row) {
         const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + 2 * row * from.pitch);
         const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + (2 * row + 1) * from.pitch);
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + (y + row) * to.pitch) + x;
-        for (int col = 0; col < w; ++col) {
+        int col = 0;
+#ifdef __SSE2__
+        // Four pixels at a time: channels widened to 16 bits, the two rows added, then each
+        // pixel's right neighbour, rounded and narrowed again; the same sums as below.
+        const __m128i zero = _mm_setzero_si128(), two = _mm_set1_epi16(2);
+        const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+        for (; col + 4 <= w; col += 4) {
+            __m128i sums[2];
+            for (int half = 0; half < 2; ++half) {
+                const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 2 * col + 4 * half));
+                const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * col + 4 * half));
+                const __m128i left = _mm_add_epi16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(low, zero));
+                const __m128i right = _mm_add_epi16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(low, zero));
+                // left holds pixels 0 and 1 of the four, right pixels 2 and 3: add each pair.
+                const __m128i pairs = _mm_add_epi16(_mm_unpacklo_epi64(left, right), _mm_unpackhi_epi64(left, right));
+                sums[half] = _mm_srli_epi16(_mm_add_epi16(pairs, two), 2);
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + col),
+                             _mm_or_si128(_mm_packus_epi16(sums[0], sums[1]), opaque));
+        }
+#endif
+        for (; col < w; ++col) {
             const Uint32 p[4] = {a[2 * col], a[2 * col + 1], b[2 * col], b[2 * col + 1]};
             // Two channels at a time in 16-bit lanes: four bytes add up to 10 bits at most.
             Uint32 even = 0x00020002u, odd = 0x00020002u;
@@ -107,6 +134,8 @@ Window::Window(const WindowOptions& options)
             if (!view_) throw sdl_error("cannot create the view surface");
             renderer_.reset(SDL_CreateSoftwareRenderer(view_.get()));
             if (!renderer_) throw sdl_error("cannot create a renderer");
+            // Halving the view for the window is a couple of milliseconds on one core.
+            halvers_ = std::make_unique<BandWorkers>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1);
         }
         begin_view();
     } catch (...) {
@@ -124,6 +153,7 @@ Window::~Window() {
     renderer_.reset();
     view_.reset();
     scaled_.reset();
+    halvers_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -176,7 +206,12 @@ void Window::present_surface() {
     SDL_SetSurfaceBlendMode(view_.get(), SDL_BLENDMODE_NONE);
     if (same_layout && dst.w * 2 == view_width() && dst.h * 2 == view_height_) {
         if (SDL_LockSurface(out) == 0) {
-            halve(*view_, *out, dst.x, dst.y, dst.w, dst.h);
+            constexpr int kRows = 64;
+            const int bands = (dst.h + kRows - 1) / kRows;
+            halvers_->run(std::size_t(bands), [&](std::size_t band) {
+                const int first = int(band) * kRows;
+                halve(*view_, *out, dst.x, dst.y, dst.w, first, std::min(dst.h, first + kRows));
+            });
             SDL_UnlockSurface(out);
         }
     } else if (dst.w == view_width() && dst.h == view_height_) {

@@ -9,8 +9,10 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "platform/sdl/band_workers.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
@@ -39,6 +41,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // The view's target texture; null when the renderer draws into the view surface itself.
     SDL_Texture* target() const { return target_.get(); }
+    // The software renderer's picture (null with another renderer).
+    SDL_Surface* view_surface() const { return view_.get(); }
     int view_width() const { return 1080; }
     int view_height() const { return view_height_; }
     bool offscreen() const { return offscreen_; }
@@ -64,6 +68,7 @@ private:
     WindowPtr window_;
     SurfacePtr view_;  // the software renderer's picture
     SurfacePtr scaled_;  // scratch for sizes other than half and whole
+    std::unique_ptr<BandWorkers> halvers_;  // the view halved for the window in bands of rows
     RendererPtr renderer_;
     TexturePtr target_;
 };

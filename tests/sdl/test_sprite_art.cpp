@@ -261,6 +261,19 @@ TEST_F(SpriteArtTest, WithAPlanArtNeverDrawnGoesAtOnceWhenItsRoomIsNoLongerNear)
     EXPECT_TRUE(art.needs_making(bank.get("spr_a"), 0));
 }
 
+// The first room's art and its neighbours' made at once, before a frame: none waits to be made,
+// and art of rooms further away is not made then.
+TEST_F(SpriteArtTest, WithAPlanTheFirstArtOfARoomAndItsNeighboursIsMadeOnAsking) {
+    eng::SpriteBank bank = squares({"spr_a", "spr_b", "spr_c", "spr_d"});
+    const eng::RoomPlan plan = three_rooms();
+    sdlplat::SpriteArt art(view.window.renderer());
+    art.prepare(bank, 2, &plan);
+    art.make_first_art("rm_a");
+    EXPECT_FALSE(art.needs_making(bank.get("spr_a"), 0));
+    EXPECT_FALSE(art.needs_making(bank.get("spr_b"), 0)) << "the neighbour's art";
+    EXPECT_TRUE(art.needs_making(bank.get("spr_c"), 0)) << "two moves away";
+}
+
 // When the neighbours' art does not fit beside what earlier rooms left, that goes at the next
 // frame's end rather than a while later.
 TEST_F(SpriteArtTest, WithAPlanTheNeighboursArtPushesOutArtNoRoomNearWants) {

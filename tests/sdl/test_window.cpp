@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/sdl/window.hpp"
 
 namespace {
@@ -63,6 +65,38 @@ TEST(SoftwareWindow, ShowsTheViewHalvedWholeOrLetterboxed) {
             EXPECT_EQ(window_pixel(window.sdl_window(), c.bar.x, c.bar.y), 0u);
         }
     }
+}
+
+TEST(SoftwareWindow, EachShownPixelIsTheRoundedMeanOfItsFourInTheView) {
+    sdlplat::WindowOptions o;
+    o.window_width = 540;
+    o.window_height = 960;
+    o.offscreen = o.software = true;
+    sdlplat::Window window(o);
+    SDL_Surface* view = window.view_surface();
+    ASSERT_NE(view, nullptr);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < view->h; ++y)
+        for (int x = 0; x < view->w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            static_cast<Uint32*>(view->pixels)[y * (view->pitch / 4) + x] = seed;
+        }
+    window.present();
+    const auto channel = [&](int x, int y, int shift) {
+        return int(static_cast<const Uint32*>(view->pixels)[y * (view->pitch / 4) + x] >> shift & 0xFF);
+    };
+    int wrong = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) {
+            Uint32 want = 0;
+            for (int shift : {16, 8, 0}) {
+                const int sum = channel(2 * x, 2 * y, shift) + channel(2 * x + 1, 2 * y, shift) +
+                                channel(2 * x, 2 * y + 1, shift) + channel(2 * x + 1, 2 * y + 1, shift);
+                want |= Uint32((sum + 2) / 4) << shift;
+            }
+            wrong += window_pixel(window.sdl_window(), x, y) != want;
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
