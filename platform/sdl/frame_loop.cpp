@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <sstream>
 
@@ -81,7 +85,16 @@ void step_once(LoopParts& parts, NoticePainter& painter) {
 namespace {
 constexpr double kStepSeconds = 1.0 / 60.0;
 constexpr int kAwayWaitMs = 250;  // how often a suspended window looks up when nothing happens
+constexpr std::uint64_t kFreePagesEvery = 300;  // steps
+constexpr double kFreePagesWait = 0.004;        // seconds of the wait it may take
 }  // namespace
+
+void FreePages::give_back(std::uint64_t step) {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    next_ = step + kFreePagesEvery;
+}
 
 WindowLoop::WindowLoop(LoopParts parts)
     : parts_(std::move(parts)),
@@ -132,9 +145,10 @@ bool WindowLoop::pass() {
         parts_.canvas.after_show();
         behind_ -= kStepSeconds;
     }
-    const double spent = double(SDL_GetPerformanceCounter() - last_) / frequency_;
-    const double wait = kStepSeconds - behind_ - spent;
-    if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+    const auto wait = [this] { return kStepSeconds - behind_ - double(SDL_GetPerformanceCounter() - last_) / frequency_; };
+    const std::uint64_t step = parts_.world.step_count();
+    if (pages_.due(step) && wait() > kFreePagesWait) pages_.give_back(step);
+    if (const double left = wait(); left > 0.001) SDL_Delay(Uint32(left * 1000));
     return true;
 }
 
@@ -147,10 +161,12 @@ void run_window(LoopParts parts) {
 void run_offscreen(LoopParts parts, int steps, const std::filesystem::path& png,
                    const std::function<void(std::uint64_t)>& before_step) {
     NoticePainter painter;
+    FreePages pages;
     for (int i = 0; i < steps; ++i) {
         if (before_step) before_step(parts.world.step_count() + 1);
         step_once(parts, painter);
         parts.canvas.after_show();
+        if (pages.due(parts.world.step_count())) pages.give_back(parts.world.step_count());
     }
     parts.window.save_png(png);
 }

@@ -46,6 +46,19 @@ struct LoopParts {
     MixerSound* sound = nullptr;  // held while the window is away
 };
 
+// The allocator's free pages given back to the system every few seconds of game time: caches
+// that let go of many small blocks (texts, transformed copies, short sounds) leave holes in its
+// arenas that it would otherwise keep for the rest of the run. It takes about a millisecond,
+// which the window's loop spends in its wait for the next step.
+class FreePages {
+public:
+    bool due(std::uint64_t step) const { return step >= next_; }
+    void give_back(std::uint64_t step);
+
+private:
+    std::uint64_t next_ = 0;
+};
+
 // Steps of game time that may be caught up at once after a stall; the rest is dropped.
 constexpr int kMaxCatchUp = 4;
 
@@ -66,6 +79,7 @@ private:
 
     LoopParts parts_;
     NoticePainter painter_;
+    FreePages pages_;
     double frequency_;
     double behind_;  // seconds of game time due
     std::uint64_t last_;

@@ -28,12 +28,30 @@ std::runtime_error piece_error(const std::string& sprite, const std::string& wha
 SurfacePtr rasterize_svg(const std::filesystem::path& file, int width, int height) {
     SDL_RWops* io = SDL_RWFromFile(file.string().c_str(), "rb");
     if (!io) throw sdl_error("cannot open art " + file.string());
-    SurfacePtr raw(IMG_LoadSizedSVG_RW(io, width, height));
+    SurfacePtr s(IMG_LoadSizedSVG_RW(io, width, height));
     SDL_RWclose(io);
-    if (!raw) throw sdl_error("cannot render art " + file.string());
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!s) throw sdl_error("cannot render art " + file.string());
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    // The rasterizer's bytes are red, green, blue, alpha: red and blue change places where they
+    // lie, so that a large piece is never held twice while it is converted.
+    if (s->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!s) throw sdl_error("cannot convert art " + file.string());
+        return s;
+    }
+    SDL_PixelFormat* argb = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
     if (!argb) throw sdl_error("cannot convert art " + file.string());
-    return argb;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+        }
+    }
+    // Not yet blitted, the surface has no mapping to redo: its format is simply the new one.
+    SDL_FreeFormat(s->format);
+    s->format = argb;
+    return s;
 }
 
 bool fully_opaque(const SDL_Surface& argb) {
@@ -336,6 +354,24 @@ void SpriteArt::show_room(const std::string& room) {
     shown_at_ = frame_;
     sweep_at_ = frame_ + kKeepFrames + 1;
     want_near();
+    // What is done with already goes now, before the room's art is made beside it.
+    std::lock_guard lock(lock_);
+    sweep();
+}
+
+bool SpriteArt::held(const Piece& p) { return p.state == State::textured || p.state == State::ready; }
+
+bool SpriteArt::idle(const Piece& p) const { return p.drawn + kKeepFrames < frame_; }
+
+void SpriteArt::sweep() {
+    // What earlier rooms drew and this one has not, once it idles; with a plan, also what was
+    // made ahead for rooms that are no longer one move away and never drawn.
+    for (auto& [name, a] : art_)
+        for (auto& p : a.pieces) {
+            const bool done_with = p->drawn == 0 ? plan_ != nullptr : idle(*p);
+            if (held(*p) && done_with && !wanted_here(p.get())) free_piece(*p);
+        }
+    changed_.notify_all();
 }
 
 void SpriteArt::will_draw(const std::string& room, const std::vector<std::pair<const eng::Sprite*, int>>& frames) {
@@ -444,17 +480,8 @@ void SpriteArt::end_frame(bool texture_ahead_now) {
     if (texture_ahead_now) texture_ahead();
     std::unique_lock lock(lock_);
     if (!broken_.empty()) throw std::runtime_error(broken_);
-    const auto held = [](const Piece* p) { return p->state == State::textured || p->state == State::ready; };
-    const auto idle = [this](const Piece* p) { return p->drawn + kKeepFrames < frame_; };
-    // A while after a room change: what earlier rooms drew, and this one has not, goes; with a
-    // plan, so does what was made ahead for rooms that are no longer one move away.
-    if (frame_ == sweep_at_) {
-        for (auto& [name, a] : art_)
-            for (auto& p : a.pieces)
-                if (held(p.get()) && (p->drawn > 0 || plan_) && idle(p.get()) && !wanted_here(p.get()))
-                    free_piece(*p);
-        changed_.notify_all();
-    }
+    // A while after a room change, what idled since goes too.
+    if (frame_ == sweep_at_) sweep();
     // With a plan, the room's and its neighbours' pieces waiting for room push out, at once, the
     // pieces no room near wants that this frame did not draw, the longest unseen first.
     if (plan_ && ahead_blocked_) {
@@ -462,7 +489,7 @@ void SpriteArt::end_frame(bool texture_ahead_now) {
         std::vector<Piece*> unwanted;
         for (auto& [name, a] : art_)
             for (auto& p : a.pieces)
-                if (held(p.get()) && p->drawn + 1 < frame_ && !wanted_here(p.get())) unwanted.push_back(p.get());
+                if (held(*p) && p->drawn + 1 < frame_ && !wanted_here(p.get())) unwanted.push_back(p.get());
         std::sort(unwanted.begin(), unwanted.end(), [](const Piece* a, const Piece* b) { return a->drawn < b->drawn; });
         const std::size_t need = next_ahead_ < ahead_.size() ? ahead_[next_ahead_]->bytes : 0;
         for (Piece* p : unwanted) {
@@ -481,7 +508,7 @@ void SpriteArt::end_frame(bool texture_ahead_now) {
     std::vector<Piece*> spare;
     for (auto& [name, a] : art_)
         for (auto& p : a.pieces)
-            if (prepared(p.get()) ? !wanted_here(p.get()) : p->state == State::textured && idle(p.get()))
+            if (prepared(p.get()) ? !wanted_here(p.get()) : p->state == State::textured && idle(*p))
                 spare.push_back(p.get());
     std::sort(spare.begin(), spare.end(), [&](const Piece* a, const Piece* b) {
         const bool a_drawn = !prepared(a), b_drawn = !prepared(b);

@@ -6,10 +6,10 @@
 // visits.
 // With a room plan, a room that shows has its own pieces (the plan's and its record's) made
 // first, those of its first frames before the rest, then its neighbours' first-frame pieces
-// ahead; a while after a room change, pieces that neither the room nor a neighbour wants and
-// that have not been drawn since go. Without one, pieces are made
-// ahead in the manifest's order, first frames first, and a room change lets go of other rooms'
-// drawn pieces only. Pieces not drawn for a while go when the budget is exceeded, the least
+// ahead; pieces that neither the room nor a neighbour wants go as the room changes if they were
+// never drawn or have idled, the others a while after it if not drawn since. Without one,
+// pieces are made ahead in the manifest's order, first frames first, and a room change lets go
+// of other rooms' drawn pieces only. Pieces not drawn for a while go when the budget is exceeded, the least
 // recently drawn first. Textures without a single see-through pixel are marked opaque so they
 // can be drawn without blending.
 #pragma once
@@ -132,6 +132,10 @@ private:
     // The room's pieces and, with a plan, its neighbours' are wanted: made first and ahead.
     void want_near();
     void free_piece(Piece& p);  // under lock_
+    static bool held(const Piece& p);  // textures or a prepared surface
+    bool idle(const Piece& p) const;   // not drawn lately
+    // Under lock_: the held pieces that idle and that no room near wants go.
+    void sweep();
     void make_now(const std::vector<Piece*>& wanted);  // made on the workers and this thread
     void restart_urgent();      // under lock_: a list the workers have gone through starts empty again
     void stop_workers();

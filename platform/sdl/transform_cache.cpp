@@ -17,7 +17,10 @@ std::size_t TransformKeyHash::operator()(const TransformKey& k) const {
     return h;
 }
 
-Transformed TransformCache::make(const TransformKey& k, bool opaque, SDL_Texture* view, TexturePtr& out) {
+namespace {
+
+// Where the copy of a key lies about its turning point, and its size.
+Transformed bounds_of(const TransformKey& k) {
     // The drawn rectangle's corners turned about the pivot (0, 0) give the copy's bounds.
     const double a = k.angle * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
@@ -31,6 +34,13 @@ Transformed TransformCache::make(const TransformKey& k, bool opaque, SDL_Texture
     t.dy = int(std::floor(y0));
     t.w = std::max(1, int(std::ceil(x1)) - t.dx);
     t.h = std::max(1, int(std::ceil(y1)) - t.dy);
+    return t;
+}
+
+}  // namespace
+
+Transformed TransformCache::make(const TransformKey& k, Transformed t, bool opaque, SDL_Texture* view,
+                                 TexturePtr& out) {
     t.opaque = opaque && k.angle == 0 && k.alpha == 255;
     if (k.angle != 0 && turn_into(k, t, out)) return t;
     out.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h));
@@ -114,18 +124,21 @@ Transformed TransformCache::get(const TransformKey& key, bool opaque, SDL_Textur
         return {};
     }
     seen_once_.erase(key);
-    TexturePtr texture;
-    const Transformed t = make(key, opaque, view, texture);
-    if (!t.texture) return t;
-    const std::size_t bytes = std::size_t(t.w) * std::size_t(t.h) * 4;
-    lru_.push_front(Entry{key, std::move(texture), t, bytes});
-    index_.emplace(key, lru_.begin());
-    bytes_ += bytes;
-    while (bytes_ > max_bytes_ && lru_.size() > 1) {
+    const Transformed bounds = bounds_of(key);
+    const std::size_t bytes = std::size_t(bounds.w) * std::size_t(bounds.h) * 4;
+    // The copies it pushes out go first: a large copy (a tinted backdrop) is never held beside
+    // the ones it replaces.
+    while (!lru_.empty() && bytes_ + bytes > max_bytes_) {
         bytes_ -= lru_.back().bytes;
         index_.erase(lru_.back().key);
         lru_.pop_back();
     }
+    TexturePtr texture;
+    const Transformed t = make(key, bounds, opaque, view, texture);
+    if (!t.texture) return t;
+    lru_.push_front(Entry{key, std::move(texture), t, bytes});
+    index_.emplace(key, lru_.begin());
+    bytes_ += bytes;
     return lru_.front().t;
 }
 

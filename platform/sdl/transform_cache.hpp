@@ -63,7 +63,8 @@ private:
         Transformed t;
         std::size_t bytes;
     };
-    Transformed make(const TransformKey& key, bool opaque, SDL_Texture* view, TexturePtr& out);
+    // The copy drawn into a new texture at the place `bounds` gives it.
+    Transformed make(const TransformKey& key, Transformed bounds, bool opaque, SDL_Texture* view, TexturePtr& out);
     // A turned copy made by the canvas's own turn into `out`, when the source can be read.
     bool turn_into(const TransformKey& key, Transformed& t, TexturePtr& out);
 

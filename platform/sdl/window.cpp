@@ -239,17 +239,20 @@ void Window::save_png(const std::filesystem::path& file) const {
     SDL_Renderer* r = renderer_.get();
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     SDL_SetRenderTarget(r, target_.get());
+    // Read in the byte order of the PNG's rows (red first), which the writer then takes as it
+    // is rather than converting a second copy of the view.
     SurfacePtr shot(
-        SDL_CreateRGBSurfaceWithFormat(0, view_width(), view_height_, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_CreateRGBSurfaceWithFormat(0, view_width(), view_height_, 32, SDL_PIXELFORMAT_RGBA32));
     if (!shot) throw sdl_error("cannot make a surface for " + file.string());
-    const int read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+    const int read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
     SDL_SetRenderTarget(r, previous);
     if (read != 0) throw sdl_error("cannot read the view for " + file.string());
     // The view is opaque; whatever alpha the blends left in the target is not part of the picture.
     SDL_SetSurfaceBlendMode(shot.get(), SDL_BLENDMODE_NONE);
     auto* px = static_cast<Uint32*>(shot->pixels);
+    const Uint32 opaque = shot->format->Amask;
     for (int y = 0; y < shot->h; ++y)
-        for (int x = 0; x < shot->w; ++x) px[y * (shot->pitch / 4) + x] |= 0xFF000000u;
+        for (int x = 0; x < shot->w; ++x) px[y * (shot->pitch / 4) + x] |= opaque;
     if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0) throw sdl_error("cannot write " + file.string());
 }
 

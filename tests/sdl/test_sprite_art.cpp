@@ -244,6 +244,23 @@ TEST_F(SpriteArtTest, WithAPlanTheArtOfTheRoomAndItsNeighboursIsMadeAheadAndTheR
     EXPECT_TRUE(art.needs_making(bank.get("spr_d"), 0));
 }
 
+// Art made ahead for a room that is no longer near, and never drawn, goes as the room changes;
+// art drawn just before the change is kept a while (the next room's first frames may draw it).
+TEST_F(SpriteArtTest, WithAPlanArtNeverDrawnGoesAtOnceWhenItsRoomIsNoLongerNear) {
+    eng::SpriteBank bank = squares({"spr_a", "spr_b", "spr_c", "spr_d"});
+    const eng::RoomPlan plan = three_rooms();
+    sdlplat::SpriteArt art(view.window.renderer());
+    art.prepare(bank, 2, &plan);
+    art.show_room("rm_a");
+    EXPECT_TRUE(made(art, bank.get("spr_b")));
+    draw_frames(art, bank.get("spr_a"));
+    art.show_room("rm_c");
+    EXPECT_TRUE(art.needs_making(bank.get("spr_b"), 0)) << "made ahead for rm_b, never drawn";
+    EXPECT_FALSE(art.needs_making(bank.get("spr_a"), 0)) << "drawn in the frame before";
+    draw_frames(art, bank.get("spr_c"));
+    EXPECT_TRUE(art.needs_making(bank.get("spr_a"), 0));
+}
+
 // The first room's art and its neighbours' made at once, before a frame: none waits to be made,
 // and art of rooms further away is not made then.
 TEST_F(SpriteArtTest, WithAPlanTheFirstArtOfARoomAndItsNeighboursIsMadeOnAsking) {
