@@ -30,9 +30,10 @@ public:
     void begin_frame(int view_width, int view_height) override;
     void begin_pass(eng::Pass pass, double camera_x, double camera_y) override;
     void end_frame() override;
-    // Once the frame is shown, in the time left before the next: art made ahead becomes a
-    // texture (a full-view backdrop takes a few milliseconds), so no frame waits for it.
-    void after_show() { sprites_.texture_ahead(); }
+    // Once the frame is shown, in the time left before the next: art made ahead becomes
+    // textures (a full-view backdrop takes a few milliseconds), a piece and then more for up to
+    // 4 ms, so no frame waits for it.
+    void after_show() { sprites_.texture_ahead(std::chrono::milliseconds(4)); }
     void view_covered() override;
     void room_shown(const std::string& room) override { sprites_.show_room(room); }
 

@@ -461,18 +461,22 @@ void SpriteArt::free_piece(Piece& p) {
     bytes_ -= p.bytes;
 }
 
-void SpriteArt::texture_ahead() {
+void SpriteArt::texture_ahead(std::chrono::steady_clock::duration budget) {
     if (!plan_) return;
-    Piece* next = nullptr;
-    {
-        std::lock_guard lock(lock_);
-        for (Piece* p : wanted_list_)
-            if (p->state == State::ready) {
-                next = p;
-                break;
-            }
-    }
-    if (next) make_textures(*next, take_surface(*next));
+    const auto until = std::chrono::steady_clock::now() + budget;
+    do {
+        Piece* next = nullptr;
+        {
+            std::lock_guard lock(lock_);
+            for (Piece* p : wanted_list_)
+                if (p->state == State::ready) {
+                    next = p;
+                    break;
+                }
+        }
+        if (!next) return;
+        make_textures(*next, take_surface(*next));
+    } while (std::chrono::steady_clock::now() < until);
 }
 
 void SpriteArt::end_frame(bool texture_ahead_now) {

@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -85,7 +86,8 @@ public:
     void end_frame(bool texture_ahead_now = true);
     // With a plan: one prepared piece that the room or a neighbour wants becomes textures, so
     // that the frame that first draws it need not make them.
-    void texture_ahead();
+    // More pieces follow while the time since the call is under `budget`.
+    void texture_ahead(std::chrono::steady_clock::duration budget = {});
 
     // Called on the game's thread with each texture the art frees, before it goes.
     void on_texture_freed(std::function<void(SDL_Texture*)> freed) { texture_freed_ = std::move(freed); }
