@@ -1,8 +1,9 @@
 // Runs every room of the game headless and notes, per room, the art pieces it draws (in its
 // first steps after it is entered, or only later), the sounds it plays and the rooms the game
-// moves to from it: each room entered from the intro for a while; each of its instances tapped once, and its back key pressed, each in a fresh run; and
-// the bot playing rounds from the start. The room plan (assets/room_plan.json) is written from
-// it by the room_plan tool, and a test holds the table to it.
+// moves to from it: each room entered from the intro for a while; each of its instances tapped
+// once, and its back key pressed, each in a fresh run; and the bot playing rounds from the
+// start. The room plan (assets/room_plan.json) is written from it by the room_plan tool, and a
+// test holds the table to it.
 #pragma once
 
 #include <algorithm>

@@ -417,8 +417,7 @@ eng::VoiceId MixerSound::play(const std::string& sound, int priority, bool loop,
     Voice v{next_id_++, sound, priority, false, hundredths_of(p), 0, loop,
             int(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME))};
     if (c) {
-        Mix_Volume(ch, v.volume);
-        if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return 0;
+        if (!start_on(ch, c, v)) return 0;
         v.steps_left = steps_of(double(c->alen) / (sizeof(std::int16_t) * std::size_t(device_channels_)), loop);
     } else {
         // A long sound not made yet (its length is known): it plays once the workers have it,
@@ -428,6 +427,11 @@ eng::VoiceId MixerSound::play(const std::string& sound, int priority, bool loop,
     }
     voices_[std::size_t(ch)] = v;
     return v.id;
+}
+
+bool MixerSound::start_on(int channel, Mix_Chunk* chunk, const Voice& v) {
+    Mix_Volume(channel, v.volume);
+    return Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0) >= 0;
 }
 
 void MixerSound::start_waiting() {
@@ -448,8 +452,7 @@ void MixerSound::start_waiting() {
         }
         Mix_Chunk* c = chunk(v.sound, v.hundredths / 100.0);
         v.waiting = false;
-        Mix_Volume(ch, v.volume);
-        if (Mix_PlayChannel(ch, c, v.loop ? -1 : 0) < 0) {
+        if (!start_on(ch, c, v)) {
             v = Voice{};
             continue;
         }

@@ -161,6 +161,9 @@ private:
     // Frames a buffer of this size is played as at a pitch (in hundredths), as chunk() makes it.
     std::size_t device_frames(const PcmSize& size, int hundredths) const;
     void start_waiting();
+    // The chunk started on the channel at the voice's volume, looping if it loops; false when
+    // the mixer refuses it.
+    bool start_on(int channel, Mix_Chunk* chunk, const Voice& v);
     // The workers' list: sounds voices wait for, then what the rooms near want, then the short
     // sounds. Under lock_, with a plan.
     void queue_wanted();

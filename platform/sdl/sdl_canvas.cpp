@@ -141,7 +141,7 @@ void SdlCanvas::begin_pass_now(eng::Pass pass, double camera_x, double camera_y)
 
 void SdlCanvas::end_frame() {
     flush();
-    sprites_.end_frame(false);
+    sprites_.end_frame();
 }
 
 void SdlCanvas::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, bool opaque,

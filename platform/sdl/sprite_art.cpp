@@ -13,6 +13,12 @@ namespace {
 // Bytes of art ahead of use being made at once.
 constexpr std::size_t kAheadInFlight = std::size_t(24) << 20;
 
+// `item` at the end of `list` unless it is there already.
+template <class T>
+void add_once(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
 // A piece not drawn in this many frames may go to make room.
 constexpr std::uint64_t kKeepFrames = 120;
 // A room's record keeps what it drew in this many of its latest visits: art a room showed once
@@ -273,9 +279,9 @@ void SpriteArt::work(std::stop_token stop) {
                 ++next_ahead_;
                 continue;
             }
-            // A piece being made is held twice (the rasterizer's picture and its converted
-            // copy): the art ahead is made a few pieces at a time, so several large ones
-            // side by side do not add up to a peak. What a frame waits for is not held back.
+            // A piece being made holds its picture and the rasterizer's working memory: the art
+            // ahead is made a few pieces at a time, so several large ones side by side do not
+            // add up to a peak. What a frame waits for is not held back.
             if (ahead_in_flight_ > 0 && ahead_in_flight_ + p.bytes > kAheadInFlight) {
                 changed_.wait(lock);
                 continue;
@@ -313,7 +319,7 @@ void SpriteArt::make(const std::vector<std::pair<const eng::Sprite*, int>>& fram
     for (const auto& [s, f] : frames) {
         int column = 0;
         Piece& p = piece(*s, f, column);
-        if (p.sheets.empty() && std::find(wanted.begin(), wanted.end(), &p) == wanted.end()) wanted.push_back(&p);
+        if (p.sheets.empty()) add_once(wanted, &p);
     }
     make_now(wanted);
 }
@@ -324,7 +330,7 @@ void SpriteArt::make_first_art(const std::string& room) {
     for (const std::string& r : plan_->near(room))
         if (auto it = planned_.find(r); it != planned_.end())
             for (Piece* p : it->second.first)
-                if (p->sheets.empty() && std::find(wanted.begin(), wanted.end(), p) == wanted.end()) wanted.push_back(p);
+                if (p->sheets.empty()) add_once(wanted, p);
     make_now(wanted);
 }
 
@@ -379,8 +385,7 @@ void SpriteArt::will_draw(const std::string& room, const std::vector<std::pair<c
     pieces.clear();
     for (const auto& [s, f] : frames) {
         int column = 0;
-        Piece* p = &piece(*s, f, column);
-        if (std::find(pieces.begin(), pieces.end(), p) == pieces.end()) pieces.push_back(p);
+        add_once(pieces, &piece(*s, f, column));
     }
     if (!plan_ || !record_) return;
     const std::vector<std::string> near = plan_->near(room_);
@@ -479,9 +484,8 @@ void SpriteArt::texture_ahead(std::chrono::steady_clock::duration budget) {
     } while (std::chrono::steady_clock::now() < until);
 }
 
-void SpriteArt::end_frame(bool texture_ahead_now) {
+void SpriteArt::end_frame() {
     ++frame_;
-    if (texture_ahead_now) texture_ahead();
     std::unique_lock lock(lock_);
     if (!broken_.empty()) throw std::runtime_error(broken_);
     // A while after a room change, what idled since goes too.

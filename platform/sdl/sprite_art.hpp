@@ -79,11 +79,10 @@ public:
     // With a plan: frames the save's choices have a room draw beside its plan (a chosen
     // backdrop), in place of what was said for the room before; made ahead with the plan's.
     void will_draw(const std::string& room, const std::vector<std::pair<const eng::Sprite*, int>>& frames);
-    // Once a frame: a file a worker found broken is thrown here, naming it; with a plan, one
-    // prepared piece wanted near becomes textures (unless `texture_ahead_now` is false: its
-    // owner calls texture_ahead() once the frame is shown); over the budget, pieces not drawn
-    // in the last few frames go.
-    void end_frame(bool texture_ahead_now = true);
+    // Once a frame: a file a worker found broken is thrown here, naming it; over the budget,
+    // pieces not drawn in the last few frames go. (Prepared pieces become textures ahead in
+    // texture_ahead(), which the owner calls once the frame is shown.)
+    void end_frame();
     // With a plan: one prepared piece that the room or a neighbour wants becomes textures, so
     // that the frame that first draws it need not make them.
     // More pieces follow while the time since the call is under `budget`.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <numbers>
 
+#include "engine/types.hpp"
 #include "platform/sdl/turned_copy.hpp"
 
 namespace sdlplat {
@@ -53,8 +54,7 @@ Transformed TransformCache::make(const TransformKey& k, Transformed t, bool opaq
     SDL_BlendMode mode;
     SDL_GetTextureBlendMode(k.texture, &mode);
     SDL_SetTextureBlendMode(k.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(k.texture, Uint8(k.colour & 0xFF), Uint8(k.colour >> 8 & 0xFF),
-                           Uint8(k.colour >> 16 & 0xFF));
+    SDL_SetTextureColorMod(k.texture, eng::red_of(k.colour), eng::green_of(k.colour), eng::blue_of(k.colour));
     SDL_SetTextureAlphaMod(k.texture, Uint8(k.alpha));
     const SDL_Rect src{k.src_x, k.src_y, k.src_w, k.src_h};
     const SDL_Rect dst{k.pivot_x - t.dx, k.pivot_y - t.dy, k.w, k.h};
@@ -87,7 +87,7 @@ bool TransformCache::turn_into(const TransformKey& k, Transformed& t, TexturePtr
         turn.cx = -k.pivot_x;
         turn.cy = -k.pivot_y;
         turn.flip = k.flip;
-        turn.r = Uint8(k.colour & 0xFF), turn.g = Uint8(k.colour >> 8 & 0xFF), turn.b = Uint8(k.colour >> 16 & 0xFF);
+        turn.r = eng::red_of(k.colour), turn.g = eng::green_of(k.colour), turn.b = eng::blue_of(k.colour);
         turn.a = Uint8(k.alpha);
         turn.mode = SDL_BLENDMODE_NONE;  // straight colour and alpha: the copy is blended when drawn
         drawn = draw_turned(source, *copy, turn);
